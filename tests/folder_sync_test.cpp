@@ -23,11 +23,16 @@ class FolderSync : public StraceTest {
   // flushes it made, one call a line, descriptors shown with their paths.
   std::vector<std::string> TracedSave(const std::vector<std::string>& arguments) {
     const std::string log = logs.File("trace");
-    std::string command = "strace -qq -y -o " + ShellQuoted(log) +
+    // LeakSanitizer, in a sanitizer build, cannot stop the threads of a
+    // traced process and would fail the run.
+    std::string command = "ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0 strace -qq -y -o " +
+                          ShellQuoted(log) +
                           " -e trace=fsync,fdatasync,rename,renameat,renameat2 " ZRD_SAVE_FILES_PATH;
     for (const std::string& argument : arguments) command.append(" ").append(ShellQuoted(argument));
-    const int status = std::system((command + " 2>/dev/null").c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+    command.append(" 2>").append(ShellQuoted(logs.File("err")));
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << command << "\n" << ReadFile(logs.File("err"));
     std::istringstream lines(ReadFile(log));
     std::vector<std::string> calls;
     for (std::string line; std::getline(lines, line);) calls.push_back(line);
