@@ -25,6 +25,14 @@ inline std::string ShellQuoted(const std::string& text) {
   return quoted;
 }
 
+// The command-line tool: as built, or the copy that ZRD_CLI_PATH in the
+// environment names (tests/run-unprivileged.sh makes one that an
+// unprivileged user may reach).
+inline std::string ToolPath() {
+  const char* copy = std::getenv("ZRD_CLI_PATH");
+  return copy != nullptr && *copy != '\0' ? copy : ZRD_CLI_PATH;
+}
+
 // Runs the built ziradadozo-rezudor-dxf with `args` under `locale`,
 // capturing standard error; the shell text `stdoutRedirection` sends
 // standard output elsewhere (">/dev/full", ">&-" to close it).
@@ -32,7 +40,7 @@ inline ToolRun RunToolRedirected(const std::vector<std::string>& args,
                                  const std::string& stdoutRedirection,
                                  const std::string& locale = "C") {
   TempFolder streams;
-  std::string command = std::string("LC_ALL=") + ShellQuoted(locale) + " " + ShellQuoted(ZRD_CLI_PATH);
+  std::string command = std::string("LC_ALL=") + ShellQuoted(locale) + " " + ShellQuoted(ToolPath());
   for (const std::string& arg : args) command.append(" ").append(ShellQuoted(arg));
   command.append(" ").append(stdoutRedirection);
   command.append(" 2>").append(streams.File("err")).append(" </dev/null");
