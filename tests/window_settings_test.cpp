@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "gui_test_support.h"
 #include "app/settings_paths.h"
@@ -262,6 +264,74 @@ TEST_F(WindowSettings, LinesTheProgramDoesNotOwnSurviveASave) {
     EXPECT_NE(saved.find(line), std::string::npos) << line;
   }
   EXPECT_EQ(Stored("Location", "Lat Degrees"), "40");
+}
+
+// Counts, from the moment it is made, how many times a file in a folder took
+// new content: it was created, something was renamed over it, or it was
+// written in place (one run of writes, however many calls it took).
+class ContentChanges {
+ public:
+  explicit ContentChanges(const std::string& folder)
+      : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    // Every save opens the file first, which ends a run of writes.
+    ::inotify_add_watch(fd_, folder.c_str(), IN_OPEN | IN_CREATE | IN_MOVED_TO | IN_MODIFY);
+  }
+  ContentChanges(const ContentChanges&) = delete;
+  ContentChanges& operator=(const ContentChanges&) = delete;
+  ~ContentChanges() { ::close(fd_); }
+
+  int Of(std::string_view name) {
+    int changes = 0;
+    bool writing = false;
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (ssize_t length; (length = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+      for (char* at = buffer; at < buffer + length;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(at);
+        at += sizeof(inotify_event) + event->len;
+        if (event->len == 0 || name != event->name) continue;
+        const bool write = (event->mask & IN_MODIFY) != 0;
+        if ((event->mask & (IN_CREATE | IN_MOVED_TO)) != 0 || (write && !writing)) ++changes;
+        writing = write;
+      }
+    }
+    return changes;
+  }
+
+ private:
+  int fd_;
+};
+
+// A crash between two writes would leave some keys saved and the rest not.
+TEST_F(WindowSettings, ClosingSavesEveryKeyInOneWrite_Unprivileged) {
+  struct Case {
+    const char* name;
+    const char* existing;  // nullptr: no file
+    // The file may be written, its folder takes no new file: it is
+    // rewritten in place.
+    bool closedFolder;
+  };
+  const Case cases[] = {{"new file", nullptr, false},
+                        {"existing file", "; mine\n[Location]\nLat Degrees=40\n", false},
+                        {"rewritten in place", "[Location]\nLat Degrees=40\n", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Root writes through any folder's permissions; the run as an
+    // unprivileged user covers this case.
+    if (c.closedFolder && ::geteuid() == 0) continue;
+    TempFolder folder;
+    const std::string settings = folder.File("Sundial.ini");
+    if (c.existing != nullptr) WriteFile(settings, c.existing);
+    if (c.closedFolder) {
+      fs::permissions(settings, fs::perms::owner_read | fs::perms::owner_write);
+      fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    auto form = std::make_unique<THorizontalForm>(settings);
+    form->LatDegrees->setText("12");
+    ContentChanges changes(folder.Path());
+    form.reset();
+    EXPECT_EQ(changes.Of("Sundial.ini"), 1);
+    EXPECT_EQ(platform::IniFile(settings).ReadString("Location", "Lat Degrees", ""), "12");
+  }
 }
 
 TEST_F(WindowSettings, UnwritableSettingsShowTheErrorAndTheWindowStillCloses_Unprivileged) {
