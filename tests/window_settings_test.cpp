@@ -18,6 +18,7 @@
 #include "numeric_locale.h"
 #include "platform/gui/system_text.h"
 #include "platform/ini/ini_file.h"
+#include "platform/paths.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ TEST_F(WindowSettings, ClosingMakesTheSettingsFolderWhenItIsMissing) {
   EXPECT_EQ(platform::IniFile(settings).ReadString("Location", "Lat Degrees", ""), "51");
 }
 
-constexpr char kBeside[] = "/opt/zrd/bin/Sundial.ini";
+constexpr char kBeside[] = "/opt/zrd/Sundial.ini";
 
 TEST(ProgramFolders, BesideTheProgramWhenItMayBeWrittenThereElseTheUsersFolders) {
   struct Case {
@@ -145,7 +146,7 @@ TEST(ProgramFolders, BesideTheProgramWhenItMayBeWrittenThereElseTheUsersFolders)
   };
   const Case cases[] = {
       {"writable program folder", true, "/cfg", "/home/ann",
-       {kBeside, "/opt/zrd/bin/"}},
+       {kBeside, "/opt/zrd/"}},
       {"configuration home set", false, "/cfg", "/home/ann",
        {"/cfg/ziradadozo-rezudor/Sundial.ini", "/home/ann/"}},
       {"configuration home unset", false, nullptr, "/home/ann/",
@@ -157,11 +158,59 @@ TEST(ProgramFolders, BesideTheProgramWhenItMayBeWrittenThereElseTheUsersFolders)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const app::MayWrite mayWrite = c.besideMayBeWritten
-                                       ? +[](const std::string& path) { return path == kBeside; }
-                                       : +[](const std::string&) { return false; };
     const app::ProgramFolders folders = app::ChooseProgramFolders(
-        "/opt/zrd/bin/ziradadozo-rezudor-design", c.configHome, c.home, mayWrite);
+        "/opt/zrd/ziradadozo-rezudor-design", c.configHome, c.home,
+        [&c](const std::string& path) {
+          return app::SettingsFileFacts{false, c.besideMayBeWritten && path == kBeside};
+        });
+    EXPECT_EQ(folders.settingsFile, c.expected.settingsFile);
+    EXPECT_EQ(folders.outputFolder, c.expected.outputFolder);
+  }
+}
+
+// An installed program must not litter a bin folder on the PATH with its
+// settings and drawings, even one the user may write; a program in its
+// build folder or a folder of its own keeps them beside itself.
+TEST(ProgramFolders, AProgramInABinFolderKeepsItsFilesInTheUsersFolders) {
+  struct Case {
+    const char* executable;
+    // Of "Sundial.ini" beside the executable.
+    bool exists;
+    bool mayBeWritten;
+    app::ProgramFolders expected;
+  };
+  constexpr char kConfig[] = "/home/ann/.config/ziradadozo-rezudor/Sundial.ini";
+  const Case cases[] = {
+      // Installed: ~/.local, /usr/local, /usr, /opt, a copy in ~/bin.
+      {"/home/ann/.local/bin/zrd", false, true, {kConfig, "/home/ann/"}},
+      {"/usr/local/bin/zrd", false, true, {kConfig, "/home/ann/"}},
+      {"/usr/bin/zrd", false, false, {kConfig, "/home/ann/"}},
+      {"/opt/zrd/bin/zrd", false, true, {kConfig, "/home/ann/"}},
+      {"/home/ann/bin/zrd", false, true, {kConfig, "/home/ann/"}},
+      {"/bin/zrd", false, false, {kConfig, "/home/ann/"}},
+      // Settings stored beside an installed program by earlier versions
+      // stay in use while they may be written.
+      {"/home/ann/.local/bin/zrd", true, true,
+       {"/home/ann/.local/bin/Sundial.ini", "/home/ann/"}},
+      {"/usr/bin/zrd", true, false, {kConfig, "/home/ann/"}},
+      // The build folder and folders of the program's own.
+      {"/work/build/app/zrd", false, true, {"/work/build/app/Sundial.ini", "/work/build/app/"}},
+      {"/home/ann/sundial/zrd", true, true,
+       {"/home/ann/sundial/Sundial.ini", "/home/ann/sundial/"}},
+      {"/home/ann/bin/sundial/zrd", false, true,
+       {"/home/ann/bin/sundial/Sundial.ini", "/home/ann/bin/sundial/"}},
+      {"/home/ann/sbin/zrd", false, true, {"/home/ann/sbin/Sundial.ini", "/home/ann/sbin/"}},
+      {"/home/ann/bin2/zrd", false, true, {"/home/ann/bin2/Sundial.ini", "/home/ann/bin2/"}},
+      {"/media/stick/zrd", false, false, {kConfig, "/home/ann/"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.executable) + (c.exists ? ", settings beside" : ""));
+    const std::string beside = platform::ExtractFilePath(c.executable) + "Sundial.ini";
+    const app::ProgramFolders folders = app::ChooseProgramFolders(
+        c.executable, nullptr, "/home/ann", [&](const std::string& path) {
+          return path == beside ? app::SettingsFileFacts{c.exists, c.mayBeWritten}
+                                : app::SettingsFileFacts{};
+        });
     EXPECT_EQ(folders.settingsFile, c.expected.settingsFile);
     EXPECT_EQ(folders.outputFolder, c.expected.outputFolder);
   }
