@@ -21,32 +21,34 @@ unsigned char ByteAt(std::string_view text, std::size_t at) {
   return at < text.size() ? static_cast<unsigned char>(text[at]) : 0;
 }
 
-bool IsContinuation(unsigned char byte) { return byte >= 0x80 && byte <= 0xbf; }
+// The well-formed UTF-8 sequences, by their first byte: the range the
+// second byte must lie in (which rules out overlong forms, surrogates and
+// code points beyond U+10FFFF) and the length. Every later byte is 0x80 to
+// 0xbf.
+struct Utf8Form {
+  unsigned char firstLow, firstHigh, secondLow, secondHigh;
+  std::size_t length;
+};
+constexpr Utf8Form kUtf8Forms[] = {
+    {0xc2, 0xdf, 0x80, 0xbf, 2}, {0xe0, 0xe0, 0xa0, 0xbf, 3}, {0xe1, 0xec, 0x80, 0xbf, 3},
+    {0xed, 0xed, 0x80, 0x9f, 3}, {0xee, 0xef, 0x80, 0xbf, 3}, {0xf0, 0xf0, 0x90, 0xbf, 4},
+    {0xf1, 0xf3, 0x80, 0xbf, 4}, {0xf4, 0xf4, 0x80, 0x8f, 4},
+};
 
-// The length of the well-formed UTF-8 sequence that starts at `at`
-// (overlong forms, surrogates and code points beyond U+10FFFF are not), or
-// 0 when none does.
+// The length of the well-formed UTF-8 character that starts at `at`, or 0
+// when none does.
 std::size_t Utf8Length(std::string_view text, std::size_t at) {
-  const unsigned char lead = ByteAt(text, at);
+  const unsigned char first = ByteAt(text, at);
   const unsigned char second = ByteAt(text, at + 1);
-  std::size_t length = 0;
-  bool secondFits = IsContinuation(second);
-  if (lead >= 0xc2 && lead <= 0xdf) {
-    length = 2;
-  } else if (lead >= 0xe0 && lead <= 0xef) {
-    length = 3;
-    if (lead == 0xe0) secondFits = second >= 0xa0 && second <= 0xbf;
-    if (lead == 0xed) secondFits = second >= 0x80 && second <= 0x9f;
-  } else if (lead >= 0xf0 && lead <= 0xf4) {
-    length = 4;
-    if (lead == 0xf0) secondFits = second >= 0x90 && second <= 0xbf;
-    if (lead == 0xf4) secondFits = second >= 0x80 && second <= 0x8f;
+  for (const Utf8Form& form : kUtf8Forms) {
+    if (first < form.firstLow || first > form.firstHigh) continue;
+    if (second < form.secondLow || second > form.secondHigh) return 0;
+    for (std::size_t i = 2; i < form.length; ++i) {
+      if (ByteAt(text, at + i) < 0x80 || ByteAt(text, at + i) > 0xbf) return 0;
+    }
+    return form.length;
   }
-  if (length == 0 || !secondFits) return 0;
-  for (std::size_t i = 2; i < length; ++i) {
-    if (!IsContinuation(ByteAt(text, at + i))) return 0;
-  }
-  return length;
+  return 0;
 }
 
 // U+0080 to U+009F, the C1 controls as UTF-8 writes them.
