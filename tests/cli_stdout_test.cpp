@@ -1,6 +1,9 @@
 // The tool's standard output as one of its outputs, and the texts it
 // echoes into its messages.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -57,6 +60,42 @@ TEST_F(ToolStdout, ReplacesNoFileWhenStandardOutputFails) {
     EXPECT_EQ(folder.EntryCount(), 1u) << c.args[0] << " " << c.redirection;
     std::filesystem::remove(folder.File(c.file));
   }
+}
+
+// A pipe whose reader has gone ends the tool by SIGPIPE, as it ends other
+// tools, and before any file is replaced.
+TEST_F(ToolStdout, DiesOfABrokenPipeWithTheFilesAsTheyWere) {
+  const std::string picture = folder.File("k.svg");
+  WriteFile(picture, "OLD");
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  ::close(ends[0]);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+  // As a shell starts it, whatever this test's runner does with SIGPIPE.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t pipeSignal;
+  sigemptyset(&pipeSignal);
+  sigaddset(&pipeSignal, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &pipeSignal);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  const std::string tool = ToolPath();
+  const std::string svg = "--svg=" + picture;
+  char* argv[] = {const_cast<char*>(tool.c_str()), const_cast<char*>("-o"),
+                  const_cast<char*>("-"), const_cast<char*>(svg.c_str()), nullptr};
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, &attributes, argv, environ);
+  ::close(ends[1]);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  ASSERT_EQ(spawned, 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE) << status;
+  EXPECT_EQ(ReadFile(picture), "OLD");
+  EXPECT_EQ(folder.EntryCount(), 1u);
 }
 
 TEST_F(ToolStdout, WritesStandardOutputAndTheFilesWhenBothCan) {
