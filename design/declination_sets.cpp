@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "design/correction_table.h"
 #include "design/deg_to_rad.h"
 #include "design/equation_of_time.h"
 
@@ -11,9 +12,6 @@ namespace {
 
 constexpr double kJ2026 = 2451545.0 + 26 * 365.25;
 constexpr double kNoonUt = 12;
-
-const std::array<const char*, 12> kMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 // Counted from the 1st of March, so that a leap day only ever ends the
 // count.
@@ -24,9 +22,7 @@ struct Date {
   int day;
 };
 
-std::string DateText(Date date) {
-  return std::string(kMonthNames[date.month - 1]) + " " + std::to_string(date.day);
-}
+std::string DateText(Date date) { return DateLabel(date.month, date.day); }
 
 // When the sun reaches the ecliptic longitude `longitude`, as days after
 // the 1st of March, 0h UT, of `year`: a day-by-day search for the day it
