@@ -1,5 +1,6 @@
 #include "design/equation_of_time.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "design/deg_to_rad.h"
@@ -10,6 +11,10 @@ namespace {
 constexpr double kJ2000 = 2451545.0;
 constexpr double kDaysPerCentury = 36525.0;
 constexpr double kNoonUt = 12;
+constexpr int kCommonYearDays = 365;
+constexpr int kCommonMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 double Sin(double degrees) { return std::sin(degrees * DegToRad); }
 double Cos(double degrees) { return std::cos(degrees * DegToRad); }
@@ -93,9 +98,28 @@ double EquationOfTime(double julianDay) {
 }
 
 MeanSun MeanSunOf(int month, int day, double hoursUt) {
+  return MeanSunOnDay(DayOfYear(month, day), hoursUt);
+}
+
+double DayOfYear(int month, int day) {
+  int days = day - 1;
+  for (int m = 1; m < month; ++m) days += kCommonMonthDays[m - 1];
+  return days;
+}
+
+MeanSun MeanSunOnDay(double dayOfYear, double hoursUt) {
+  // The date the day falls on, and how far into it.
+  int whole = std::clamp(static_cast<int>(std::floor(dayOfYear)), 0, kCommonYearDays - 1);
+  const double part = dayOfYear - whole;
+  int month = 1;
+  while (whole >= kCommonMonthDays[month - 1]) whole -= kCommonMonthDays[month++ - 1];
+  const int day = whole + 1;
   MeanSun sum{0, 0};
   for (int year = kMeanCycleFirstYear; year < kMeanCycleFirstYear + kMeanCycleYears; ++year) {
-    const double jd = JulianDay(year, month, day, hoursUt);
+    // A leap year's 28th of February runs on through the 29th, so that
+    // every date of every year meets its own day of the mean year.
+    const double dayLength = month == 2 && day == 28 && IsLeapYear(year) ? 48 : 24;
+    const double jd = JulianDay(year, month, day, hoursUt + part * dayLength);
     sum.declination += SunDeclination(jd);
     sum.equationOfTime += EquationOfTime(jd);
   }

@@ -39,6 +39,17 @@ struct MeanSun {
 };
 MeanSun MeanSunOf(int month, int day, double hoursUt);
 
+// The days from the 1st of January to a date of a common year: 0 for
+// Jan 1, 59 for Mar 1.
+double DayOfYear(int month, int day);
+
+// The mean sun as above at any moment of a common year, `dayOfYear` days
+// after the 1st of January, 0h UT, and `hoursUt` hours later, 0 up to 365:
+// a whole day is a date (MeanSunOf), and the sun moves on smoothly between
+// them, a leap year's 29th of February taken into its 28th, round to 365,
+// the next 1st of January.
+MeanSun MeanSunOnDay(double dayOfYear, double hoursUt);
+
 // One date of the dial's correction table: the whole seconds to add to the
 // dial's reading to get mean (clock) time.
 struct CorrectionEntry {
