@@ -11,8 +11,9 @@ namespace {
 constexpr double kDegreesPerHour = 15;
 constexpr double kMinutesPerDegree = 4;
 constexpr double kYearDays = 365;
-// Half a day: the analemma moves by far less than the plate in it.
-constexpr double kDayStep = 0.5;
+// A day: the analemma moves a few hundredths of a gnomon length at most
+// in it.
+constexpr double kDayStep = 1;
 
 // The face that casts the shadow at hour angle H, or none when that face
 // does not: the morning face only before the meridian, the afternoon face
@@ -46,15 +47,17 @@ std::vector<Polyline> Analemma(const AnalemmaSite& site, double clockHour) {
   // nodus itself.
   if (site.latitude == 0) return {};
   const PlateRect plate = HorizontalPlateRect();
+  const auto trace = [&](const FaceCurve& curve) {
+    return TraceOnPlate(curve, CutsBySearch(curve, 0, kYearDays, plate, kDayStep), plate,
+                        kChordTolerance, true);
+  };
   if (site.thickness == 0) {
-    const FaceCurve curve = [&](double day) { return AnalemmaPoint(site, clockHour, day); };
-    return TraceOnPlate(curve, 0, kYearDays, plate, {kChordTolerance, kDayStep, true});
+    return trace([&](double day) { return AnalemmaPoint(site, clockHour, day); });
   }
   std::vector<Polyline> pieces;
   for (const bool afternoon : {false, true}) {
-    const FaceCurve curve = [&](double day) { return ShadowAt(site, clockHour, day, afternoon); };
     for (Polyline& piece :
-         TraceOnPlate(curve, 0, kYearDays, plate, {kChordTolerance, kDayStep, true})) {
+         trace([&](double day) { return ShadowAt(site, clockHour, day, afternoon); })) {
       pieces.push_back(std::move(piece));
     }
   }

@@ -6,9 +6,18 @@
 namespace design {
 namespace {
 
-// A hundredth of an hour: on the plate no date line runs through a piece
-// of it so short that the search could miss it.
-constexpr double kHourAngleStep = 0.15;
+// The nodus's shadow over the hour angles from `from` to `to`, cast from
+// the style's edge at `across`.
+std::vector<Polyline> TraceHalf(double latitude, double declination, double nodus, double across,
+                                double from, double to, bool periodic) {
+  const Plane plate = HorizontalPlate(latitude);
+  const Vec3 point = StylePoint(latitude, nodus, across);
+  const SunPath sun(latitude, declination);
+  const FaceCurve curve = [&](double H) { return ShadowOnPlane(plate, point, sun.At(H)); };
+  const PlateRect rect = HorizontalPlateRect();
+  return TraceOnPlate(curve, ShadowCuts(sun, plate, point, rect, from, to), rect, kChordTolerance,
+                      periodic);
+}
 
 }  // namespace
 
@@ -20,19 +29,13 @@ std::optional<drawing::Point> NodusShadow(double latitude, double declination, d
 
 std::vector<Polyline> DateLine(double latitude, double declination, double nodus,
                                double thickness) {
-  const auto from = [&](double across) -> FaceCurve {
-    return [=](double H) { return NodusShadow(latitude, declination, H, nodus, across); };
-  };
   // At the equator the style lies on the plate: the nodus's shadow is the
   // nodus itself, a point, not a line.
   if (latitude == 0) return {};
-  const PlateRect plate = HorizontalPlateRect();
-  if (thickness == 0) {
-    return TraceOnPlate(from(0), -180, 180, plate, {kChordTolerance, kHourAngleStep, true});
-  }
-  const TraceRule halfDay{kChordTolerance, kHourAngleStep, false};
-  std::vector<Polyline> pieces = TraceOnPlate(from(-thickness / 2), -180, 0, plate, halfDay);
-  for (Polyline& piece : TraceOnPlate(from(thickness / 2), 0, 180, plate, halfDay)) {
+  if (thickness == 0) return TraceHalf(latitude, declination, nodus, 0, -180, 180, true);
+  std::vector<Polyline> pieces =
+      TraceHalf(latitude, declination, nodus, -thickness / 2, -180, 0, false);
+  for (Polyline& piece : TraceHalf(latitude, declination, nodus, thickness / 2, 0, 180, false)) {
     pieces.push_back(std::move(piece));
   }
   return pieces;

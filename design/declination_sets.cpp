@@ -25,22 +25,19 @@ struct Date {
 std::string DateText(Date date) { return DateLabel(date.month, date.day); }
 
 // When the sun reaches the ecliptic longitude `longitude`, as days after
-// the 1st of March, 0h UT, of `year`: a day-by-day search for the day it
-// passes, then bisection within that day.
+// the 1st of March, 0h UT, of `year` (the next such moment): stepping by
+// what is left to go at the sun's mean pace, which closes in on the moment
+// by a factor of some thirty a step.
 double DaysAfterMarch(int year, double longitude) {
+  constexpr double kMeanDegreesPerDay = 360 / 365.2422;
+  constexpr int kSteps = 12;
   const double start = JulianDay(year, 3, 1, 0);
-  const auto past = [&](double jd) {
-    return std::remainder(SunApparentLongitude(jd) - longitude, 360.0) >= 0;
-  };
-  double day = 0;
-  while (!past(start + day + 1) || past(start + day)) day = day + 1;
-  double lo = start + day;
-  double hi = lo + 1;
-  for (int i = 0; i < 60; ++i) {
-    const double mid = (lo + hi) / 2;
-    (past(mid) ? hi : lo) = mid;
+  double days = std::fmod(longitude - SunApparentLongitude(start) + 360, 360) / kMeanDegreesPerDay;
+  for (int i = 0; i < kSteps; ++i) {
+    days += std::remainder(longitude - SunApparentLongitude(start + days), 360.0) /
+            kMeanDegreesPerDay;
   }
-  return hi - start;
+  return days;
 }
 
 // The date the sun reaches a longitude: the date whose 12:00 UT lies

@@ -69,22 +69,11 @@ double ApparentLongitude(const SolarElements& e) {
   return e.meanLongitude + centre - 0.00569 - 0.00478 * Sin(AscendingNode(t));
 }
 
-}  // namespace
-
-double MeanObliquity(double julianDay) { return MeanObliquityAt(CenturiesFromJ2000(julianDay)); }
-
-double SunApparentLongitude(double julianDay) {
-  const double longitude = std::fmod(ApparentLongitude(ElementsAt(julianDay)), 360);
-  return longitude < 0 ? longitude + 360 : longitude;
-}
-
-double SunDeclination(double julianDay) {
-  const SolarElements e = ElementsAt(julianDay);
+double DeclinationFrom(const SolarElements& e) {
   return std::asin(Sin(e.obliquity) * Sin(ApparentLongitude(e))) / DegToRad;
 }
 
-double EquationOfTime(double julianDay) {
-  const SolarElements e = ElementsAt(julianDay);
+double EquationOfTimeFrom(const SolarElements& e) {
   const double meanLongitude = e.meanLongitude;
   const double meanAnomaly = e.meanAnomaly;
   const double eccentricity = e.eccentricity;
@@ -96,6 +85,19 @@ double EquationOfTime(double julianDay) {
   // Four minutes of time to a degree.
   return 4 * radians / DegToRad;
 }
+
+}  // namespace
+
+double MeanObliquity(double julianDay) { return MeanObliquityAt(CenturiesFromJ2000(julianDay)); }
+
+double SunApparentLongitude(double julianDay) {
+  const double longitude = std::fmod(ApparentLongitude(ElementsAt(julianDay)), 360);
+  return longitude < 0 ? longitude + 360 : longitude;
+}
+
+double SunDeclination(double julianDay) { return DeclinationFrom(ElementsAt(julianDay)); }
+
+double EquationOfTime(double julianDay) { return EquationOfTimeFrom(ElementsAt(julianDay)); }
 
 MeanSun MeanSunOf(int month, int day, double hoursUt) {
   return MeanSunOnDay(DayOfYear(month, day), hoursUt);
@@ -120,8 +122,9 @@ MeanSun MeanSunOnDay(double dayOfYear, double hoursUt) {
     // every date of every year meets its own day of the mean year.
     const double dayLength = month == 2 && day == 28 && IsLeapYear(year) ? 48 : 24;
     const double jd = JulianDay(year, month, day, hoursUt + part * dayLength);
-    sum.declination += SunDeclination(jd);
-    sum.equationOfTime += EquationOfTime(jd);
+    const SolarElements e = ElementsAt(jd);
+    sum.declination += DeclinationFrom(e);
+    sum.equationOfTime += EquationOfTimeFrom(e);
   }
   return {sum.declination / kMeanCycleYears, sum.equationOfTime / kMeanCycleYears};
 }

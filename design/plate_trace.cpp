@@ -9,7 +9,8 @@ namespace design {
 namespace {
 
 // A point of the curve that comes this close to an edge is taken to be on
-// it: far above the bisection's error, far below anything drawn.
+// it: far above the error of a crossing found in the parameter, far below
+// anything drawn.
 constexpr double kOnEdge = 1e-9;
 // Deep enough to halve a search step down to the last bit of a double.
 constexpr int kBisections = 80;
@@ -25,8 +26,8 @@ bool OnPlate(const FaceCurve& curve, const PlateRect& plate, double t) {
   return p && plate.Holds(*p);
 }
 
-// Moves a point that lies on an edge to within bisection's error exactly
-// onto it.
+// Moves a point that lies on an edge to within the crossing's error
+// exactly onto it.
 drawing::Point SnapToEdge(drawing::Point p, const PlateRect& plate) {
   const double gaps[] = {std::fabs(p.x - plate.left), std::fabs(p.x - plate.right),
                          std::fabs(p.y - plate.bottom), std::fabs(p.y - plate.top)};
@@ -39,16 +40,6 @@ drawing::Point SnapToEdge(drawing::Point p, const PlateRect& plate) {
     default: p.y = plate.top; break;
   }
   return p;
-}
-
-// The last parameter on the plate between `in` (on it) and `out` (off it).
-Sample Crossing(const FaceCurve& curve, const PlateRect& plate, double in, double out) {
-  for (int i = 0; i < kBisections; ++i) {
-    const double mid = (in + out) / 2;
-    if (mid == in || mid == out) break;
-    (OnPlate(curve, plate, mid) ? in : out) = mid;
-  }
-  return {in, SnapToEdge(*curve(in), plate)};
 }
 
 double DistanceToChord(drawing::Point p, drawing::Point a, drawing::Point b) {
@@ -86,24 +77,14 @@ void AppendChords(const FaceCurve& curve, Sample a, Sample b, double tolerance, 
   AppendChords(curve, {mid, *m}, b, tolerance, depth + 1, out);
 }
 
-// The parameter intervals on the plate, their ends found by bisection.
-std::vector<std::pair<Sample, Sample>> PiecesOnPlate(const FaceCurve& curve, double from, double to,
-                                                     const PlateRect& plate, double step) {
-  std::vector<std::pair<Sample, Sample>> pieces;
-  const int steps = std::max(1, static_cast<int>(std::ceil((to - from) / step)));
-  const auto at = [&](int i) { return i == steps ? to : from + (to - from) * i / steps; };
-  std::optional<Sample> start;
-  bool was = OnPlate(curve, plate, from);
-  if (was) start = Sample{from, *curve(from)};
-  for (int i = 1; i <= steps; ++i) {
-    const double t = at(i);
-    const bool is = OnPlate(curve, plate, t);
-    if (is && !was) start = Crossing(curve, plate, t, at(i - 1));
-    if (!is && was) pieces.push_back({*start, Crossing(curve, plate, at(i - 1), t)});
-    was = is;
+// The last parameter on the plate between `in` (on it) and `out` (off it).
+double Crossing(const FaceCurve& curve, const PlateRect& plate, double in, double out) {
+  for (int i = 0; i < kBisections; ++i) {
+    const double mid = (in + out) / 2;
+    if (mid == in || mid == out) break;
+    (OnPlate(curve, plate, mid) ? in : out) = mid;
   }
-  if (was) pieces.push_back({*start, Sample{to, *curve(to)}});
-  return pieces;
+  return in;
 }
 
 }  // namespace
@@ -112,24 +93,53 @@ PlateRect HorizontalPlateRect() {
   return {-kPlateHalfWidth, kPlateHalfWidth, kPlateBottom, kPlateTop};
 }
 
-std::vector<Polyline> TraceOnPlate(const FaceCurve& curve, double from, double to,
-                                   const PlateRect& plate, const TraceRule& rule) {
+std::vector<Polyline> TraceOnPlate(const FaceCurve& curve, const std::vector<double>& cuts,
+                                   const PlateRect& plate, double tolerance, bool periodic) {
   std::vector<Polyline> lines;
-  for (const auto& [first, last] : PiecesOnPlate(curve, from, to, plate, rule.searchStep)) {
-    Polyline line{first.p};
-    AppendChords(curve, first, last, rule.tolerance, 0, line);
-    lines.push_back(std::move(line));
+  bool joined = false;  // whether the last part ended on the plate
+  for (std::size_t i = 1; i < cuts.size(); ++i) {
+    const double a = cuts[i - 1];
+    const double b = cuts[i];
+    const std::optional<drawing::Point> pa = curve(a);
+    const std::optional<drawing::Point> pb = curve(b);
+    const bool on = b > a && pa && pb && OnPlate(curve, plate, (a + b) / 2);
+    if (!on) {
+      joined = false;
+      continue;
+    }
+    if (!joined) lines.push_back({SnapToEdge(*pa, plate)});
+    AppendChords(curve, {a, lines.back().back()}, {b, SnapToEdge(*pb, plate)}, tolerance, 0,
+                 lines.back());
+    joined = true;
   }
-  // A closed curve's piece that runs over the end of the parameter goes on
-  // from its start: the two are one piece.
-  if (rule.periodic && lines.size() > 1 && OnPlate(curve, plate, from) &&
-      OnPlate(curve, plate, to)) {
+  const bool runsOverTheEnd = periodic && lines.size() > 1 && cuts.size() > 1 &&
+                              OnPlate(curve, plate, cuts.front()) &&
+                              OnPlate(curve, plate, cuts.back());
+  if (runsOverTheEnd) {
     Polyline& tail = lines.back();
     tail.insert(tail.end(), lines.front().begin() + 1, lines.front().end());
     lines.front() = std::move(tail);
     lines.pop_back();
   }
   return lines;
+}
+
+std::vector<double> CutsBySearch(const FaceCurve& curve, double from, double to,
+                                 const PlateRect& plate, double step) {
+  const int steps = std::max(1, static_cast<int>(std::ceil((to - from) / step)));
+  const auto at = [&](int i) { return i == steps ? to : from + (to - from) * i / steps; };
+  std::vector<double> cuts{from};
+  bool was = OnPlate(curve, plate, from);
+  for (int i = 1; i <= steps; ++i) {
+    const bool is = OnPlate(curve, plate, at(i));
+    if (is != was) {
+      cuts.push_back(is ? Crossing(curve, plate, at(i), at(i - 1))
+                        : Crossing(curve, plate, at(i - 1), at(i)));
+    }
+    was = is;
+  }
+  cuts.push_back(to);
+  return cuts;
 }
 
 }  // namespace design

@@ -27,31 +27,30 @@ PlateRect HorizontalPlateRect();
 // its point, or none where there is no shadow.
 using FaceCurve = std::function<std::optional<drawing::Point>(double)>;
 
-// How finely a curve is traced.
-struct TraceRule {
-  // The farthest any point of the curve may lie from its chords.
-  double tolerance;
-  // The parameter's step in the search for the curve's pieces on the
-  // plate: a piece that enters and leaves the plate within one step may be
-  // missed, so it must be small beside the curve's pace on the plate.
-  double searchStep;
-  // Whether the curve closes on itself from the parameter's end to its
-  // start, so that a piece running over the end goes on at the start.
-  bool periodic;
-};
-
 using Polyline = std::vector<drawing::Point>;
-
-// The pieces of the curve between `from` and `to` that lie on the plate,
-// as chains of points. Every point lies on the curve; every point of the
-// curve on the plate lies within the rule's tolerance of a chord; where a
-// piece meets the plate's edge its end is the crossing itself, found on
-// the curve by bisection in the parameter, with the edge's coordinate
-// stored exactly.
-std::vector<Polyline> TraceOnPlate(const FaceCurve& curve, double from, double to,
-                                   const PlateRect& plate, const TraceRule& rule);
 
 // The tolerance of every line a dial draws by chords, in gnomon lengths.
 inline constexpr double kChordTolerance = 0.0002;
+
+// The pieces of a curve that lie on the plate, as chains of points.
+// `cuts` are the parameter's values, in increasing order, first and last
+// the ends of its range, between which the curve lies wholly on the plate
+// or wholly off it: every place where it meets an edge's line, or where
+// its shadow begins or ends, is among them. Every point of a chain lies
+// on the curve; every point of the curve on the plate lies within
+// `tolerance` of a chord; a chain's end at a crossing lies on the edge,
+// its edge coordinate stored exactly. When `periodic`, the curve closes
+// from the range's end to its start, and a piece that runs over the end
+// goes on at the start.
+std::vector<Polyline> TraceOnPlate(const FaceCurve& curve, const std::vector<double>& cuts,
+                                   const PlateRect& plate, double tolerance, bool periodic);
+
+// The cuts of a curve that knows none of its own: the range's ends and the
+// crossings of the plate's edge found by stepping through the range by
+// `step` and bisecting where the curve goes on or off the plate. A piece
+// that enters and leaves the plate within one step may be missed, so the
+// step must be small beside the curve's pace on the plate.
+std::vector<double> CutsBySearch(const FaceCurve& curve, double from, double to,
+                                 const PlateRect& plate, double step);
 
 }  // namespace design

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
+#include "design/plate_trace.h"
 #include "design/sky_vector.h"
+#include "design/sun_direction.h"
 #include "drawing/point.h"
 
 namespace design {
@@ -23,6 +26,17 @@ struct Plane {
 // horizon, behind the face or grazing it, or when the point lies behind
 // the face.
 std::optional<drawing::Point> ShadowOnPlane(const Plane& face, const Vec3& point, const Vec3& sun);
+
+// The cuts TraceOnPlate needs to follow the shadow of `point` on `face`
+// over the hour angles from `from` to `to` (degrees, within -180 to 180):
+// the two ends and every hour angle between them at which the shadow meets
+// the line of one of the plate's edges, or begins or ends (the sun
+// crossing the horizon or the face's plane). As the sun's path is a circle
+// each of these is where the sun crosses a plane through the site, found
+// in closed form, so no piece of the shadow on the plate is missed however
+// short.
+std::vector<double> ShadowCuts(const SunPath& sun, const Plane& face, const Vec3& point,
+                               const PlateRect& plate, double from, double to);
 
 // The horizontal plate in the drawing's frame: the origin at the foot of
 // the style, y along the noon line toward the elevated pole, x to the

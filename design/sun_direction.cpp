@@ -6,22 +6,40 @@
 
 namespace design {
 
-// The sun on the celestial sphere turned from the equator's frame (hour
-// angle from the meridian, declination) into the horizon's by the
-// colatitude.
-Vec3 SunDirection(double latitude, double declination, double hourAngle) {
+// The equator's frame (hour angle from the meridian, declination) turned
+// into the horizon's by the colatitude.
+SunPath::SunPath(double latitude, double declination)
+    : meridian_{0, -std::sin(latitude * DegToRad), std::cos(latitude * DegToRad)},
+      west_{-1, 0, 0},
+      pole_{0, std::cos(latitude * DegToRad), std::sin(latitude * DegToRad)},
+      cosD_(std::cos(declination * DegToRad)),
+      sinD_(std::sin(declination * DegToRad)) {}
+
+Vec3 SunPath::At(double hourAngle) const {
   const double h = hourAngle * DegToRad;
-  const double d = declination * DegToRad;
-  const double phi = latitude * DegToRad;
-  return {-std::cos(d) * std::sin(h),
-          std::sin(d) * std::cos(phi) - std::cos(d) * std::cos(h) * std::sin(phi),
-          std::sin(d) * std::sin(phi) + std::cos(d) * std::cos(h) * std::cos(phi)};
+  return (cosD_ * std::cos(h)) * meridian_ + (cosD_ * std::sin(h)) * west_ + sinD_ * pole_;
 }
 
-Vec3 ElevatedPole(double latitude) {
-  const double sign = latitude < 0 ? -1 : 1;
-  const double phi = latitude * DegToRad;
-  return {0, sign * std::cos(phi), sign * std::sin(phi)};
+// a cos H + b sin H + c = 0 is cos(H - alpha) = -c / r with r = hypot(a, b).
+std::vector<double> SunPath::SquareTo(const Vec3& v) const {
+  const double a = cosD_ * Dot(meridian_, v);
+  const double b = cosD_ * Dot(west_, v);
+  const double c = sinD_ * Dot(pole_, v);
+  const double r = std::hypot(a, b);
+  if (r == 0 || std::fabs(c) > r) return {};
+  const double alpha = std::atan2(b, a) / DegToRad;
+  const double spread = std::acos(-c / r) / DegToRad;
+  std::vector<double> roots;
+  for (const double root : {alpha - spread, alpha + spread}) {
+    const double H = std::remainder(root, 360.0);
+    if (roots.empty() || roots.back() != H) roots.push_back(H);
+  }
+  if (roots.size() == 2 && roots[0] > roots[1]) std::swap(roots[0], roots[1]);
+  return roots;
+}
+
+Vec3 SunDirection(double latitude, double declination, double hourAngle) {
+  return SunPath(latitude, declination).At(hourAngle);
 }
 
 }  // namespace design
