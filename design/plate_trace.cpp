@@ -112,15 +112,19 @@ std::vector<Polyline> TraceOnPlate(const FaceCurve& curve, const std::vector<dou
                  lines.back());
     joined = true;
   }
-  const bool runsOverTheEnd = periodic && lines.size() > 1 && cuts.size() > 1 &&
-                              OnPlate(curve, plate, cuts.front()) &&
+  const bool runsOverTheEnd = periodic && cuts.size() > 1 && OnPlate(curve, plate, cuts.front()) &&
                               OnPlate(curve, plate, cuts.back());
-  if (runsOverTheEnd) {
-    Polyline& tail = lines.back();
-    tail.insert(tail.end(), lines.front().begin() + 1, lines.front().end());
-    lines.front() = std::move(tail);
-    lines.pop_back();
+  if (!runsOverTheEnd) return lines;
+  if (lines.size() == 1) {
+    // The whole closed curve: its end is its start, whatever the last
+    // bits of the two sums say.
+    lines.front().back() = lines.front().front();
+    return lines;
   }
+  Polyline& tail = lines.back();
+  tail.insert(tail.end(), lines.front().begin() + 1, lines.front().end());
+  lines.front() = std::move(tail);
+  lines.pop_back();
   return lines;
 }
 

@@ -38,6 +38,7 @@ const Site kSites[] = {
     {"north, thick gnomon", 51.5, 0.04},
     {"north, low latitude", 10, 0},
     {"north, polar day and night", 70, 0},
+    {"north, midnight sun on the plate", 85, 0},
     {"south, mid latitude", -33.9, 0},
     {"south, low latitude, thick gnomon", -5, 0.06},
     {"south, high latitude, thick gnomon", -62, 0.03},
