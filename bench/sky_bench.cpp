@@ -19,7 +19,8 @@ constexpr double kLatitude = 51 + 32.0 / 60;
 
 std::vector<double> DeclinationsOf(design::DateLineSet set) {
   std::vector<double> out;
-  for (const design::DateLineSpec& line : design::DateLineSpecs(set)) out.push_back(line.declination);
+  for (const design::DateLineSpec& line : design::DateLineSpecs(set))
+    out.push_back(line.declination);
   return out;
 }
 
@@ -30,7 +31,8 @@ void TraceSet(benchmark::State& state, design::DateLineSet set, double thickness
     const double nodus = design::DefaultNodus(kLatitude, declinations);
     vertices = 0;
     for (const double declination : declinations) {
-      for (const design::Polyline& piece : design::DateLine(kLatitude, declination, nodus, thickness)) {
+      for (const design::Polyline& piece :
+           design::DateLine(kLatitude, declination, nodus, thickness)) {
         vertices += piece.size();
       }
     }
@@ -40,11 +42,14 @@ void TraceSet(benchmark::State& state, design::DateLineSet set, double thickness
 }
 
 void MonthLines(benchmark::State& state) { TraceSet(state, design::DateLineSet::Months, 0); }
-void MonthLinesThick(benchmark::State& state) { TraceSet(state, design::DateLineSet::Months, 0.04); }
+void MonthLinesThick(benchmark::State& state) {
+  TraceSet(state, design::DateLineSet::Months, 0.04);
+}
 void ZodiacLines(benchmark::State& state) { TraceSet(state, design::DateLineSet::Zodiac, 0); }
 
 void NoonAnalemma(benchmark::State& state) {
-  const double nodus = design::DefaultNodus(kLatitude, DeclinationsOf(design::DateLineSet::Solstices));
+  const double nodus =
+      design::DefaultNodus(kLatitude, DeclinationsOf(design::DateLineSet::Solstices));
   const design::AnalemmaSite site{kLatitude, 0, design::DialZone::Gmt(0), nodus, 0};
   std::size_t vertices = 0;
   for (auto _ : state) {

@@ -58,7 +58,8 @@ std::optional<Point> ShadowAtClock(const Site& site, double clockHour, int month
     declination += design::SunDeclination(jd) / 4;
     equationOfTime += design::EquationOfTime(jd) / 4;
   }
-  const double solarHours = clockHour - (d.longitude - site.zoneMeridian) / 15 + equationOfTime / 60;
+  const double solarHours =
+      clockHour - (d.longitude - site.zoneMeridian) / 15 + equationOfTime / 60;
   const double hourAngle = 15 * (solarHours - 12);
   const Vec3 sun = design::SunDirection(d.latitude, declination, hourAngle);
   if (sun.up <= 0) return std::nullopt;
@@ -145,7 +146,6 @@ TEST_P(AnalemmaAt, MarksTheFirstOfEachMonthOnTheShadow) {
   }
   EXPECT_EQ(next, marks.size());
   EXPECT_GE(marks.size(), 10u);
-
 }
 
 INSTANTIATE_TEST_SUITE_P(Sites, AnalemmaAt, ::testing::ValuesIn(kSites));

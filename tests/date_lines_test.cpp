@@ -50,7 +50,9 @@ double Sign(const Site& site) { return site.latitude < 0 ? -1 : 1; }
 // The drawing has its noon line up: north on a northern plate, south on a
 // southern one, whose west then lies to the right.
 Vec3 OnGround(const Site& site, Point p) { return {Sign(site) * p.x, Sign(site) * p.y, 0}; }
-Point InDrawing(const Site& site, const Vec3& g) { return {Sign(site) * g.east, Sign(site) * g.north}; }
+Point InDrawing(const Site& site, const Vec3& g) {
+  return {Sign(site) * g.east, Sign(site) * g.north};
+}
 
 // The nodus: S along the noon line toward the pole above the horizon,
 // S tan|latitude| above the plate, `across` to the drawing's right.
@@ -125,7 +127,8 @@ double DistanceToChords(Point p, const std::vector<Polyline>& pieces) {
 
 std::vector<double> Declinations(design::DateLineSet set) {
   std::vector<double> out;
-  for (const design::DateLineSpec& line : design::DateLineSpecs(set)) out.push_back(line.declination);
+  for (const design::DateLineSpec& line : design::DateLineSpecs(set))
+    out.push_back(line.declination);
   return out;
 }
 
@@ -142,7 +145,8 @@ TEST_P(DateLinesAt, EveryVertexLiesOnTheShadowOfItsDeclination) {
     const double S = design::DefaultNodus(site.latitude, Declinations(set));
     for (const double declination : Declinations(set)) {
       SCOPED_TRACE(declination);
-      for (const Polyline& piece : design::DateLine(site.latitude, declination, S, site.thickness)) {
+      for (const Polyline& piece :
+           design::DateLine(site.latitude, declination, S, site.thickness)) {
         EXPECT_GE(piece.size(), 2u);
         for (const Point p : piece) {
           EXPECT_TRUE(OnPlate(p)) << p.x << ", " << p.y;
@@ -205,7 +209,8 @@ TEST_P(DateLinesAt, PiecesEndOnThePlatesEdge) {
         for (const double across : Faces(site)) {
           for (const double H : {-180.0, 0.0, 180.0}) {
             const std::optional<Point> p = CastShadow(site, S, across, declination, H);
-            handOver = handOver || (site.thickness > 0 && p && std::hypot(p->x - end.x, p->y - end.y) < 1e-12);
+            handOver = handOver ||
+                       (site.thickness > 0 && p && std::hypot(p->x - end.x, p->y - end.y) < 1e-12);
           }
         }
         EXPECT_TRUE(closed || handOver) << end.x << ", " << end.y;
@@ -219,7 +224,8 @@ TEST_P(DateLinesAt, DefaultNodusPutsTheWinterNoonShadowAt95Percent) {
   const Site& site = GetParam();
   if (std::fabs(site.latitude) + design::DialObliquity() >= 90) GTEST_SKIP() << "no winter noon";
   const double winter = site.latitude < 0 ? design::DialObliquity() : -design::DialObliquity();
-  const double S = design::DefaultNodus(site.latitude, Declinations(design::DateLineSet::Solstices));
+  const double S =
+      design::DefaultNodus(site.latitude, Declinations(design::DateLineSet::Solstices));
   EXPECT_GT(S, 0);
   EXPECT_LE(S, 1);
   const std::optional<Point> noon = CastShadow(site, S, 0, winter, 0);

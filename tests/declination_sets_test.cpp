@@ -51,7 +51,8 @@ TEST(DateLineSpecs, LabelsTheDatesOnWhichTheSunStandsAtTheLine) {
       const std::vector<LabelDate> dates = DatesOf(line.label);
       ASSERT_FALSE(dates.empty());
       for (const LabelDate& date : dates) {
-        EXPECT_NEAR(design::MeanSunOf(date.month, date.day, 12).declination, line.declination, 0.21);
+        EXPECT_NEAR(design::MeanSunOf(date.month, date.day, 12).declination, line.declination,
+                    0.21);
       }
       if (dates.size() == 2) {
         EXPECT_EQ(line.half, YearHalf::Both);
