@@ -15,9 +15,10 @@ constexpr double kYearDays = 365;
 // in it.
 constexpr double kDayStep = 1;
 
-// The face that casts the shadow at hour angle H, or none when that face
-// does not: the morning face only before the meridian, the afternoon face
-// only after it.
+// The nodus's shadow at `clockHour` on a day. A thick style casts it from
+// the face of that time of day (the morning's before the sun crosses the
+// meridian, the afternoon's after); given `afternoon`, only that face
+// casts, and there is no shadow at the times the other one does.
 std::optional<drawing::Point> ShadowAt(const AnalemmaSite& site, double clockHour,
                                        double dayOfYear, std::optional<bool> afternoon) {
   const double hoursUt = clockHour + ZoneMeridian(site.zone, site.longitude) / kDegreesPerHour;

@@ -9,6 +9,15 @@
 
 namespace design {
 
+// A dial that reads a zone's clock, with its nodus.
+struct AnalemmaSite {
+  double latitude;
+  double longitude;  // west positive
+  DialZone zone;
+  double nodus;      // S, gnomon lengths along the noon line
+  double thickness;  // of the style, 0 for a thin one
+};
+
 // The shadow of the nodus at one clock time over the year: for a dial
 // that reads a zone's clock, the figure eight its nodus draws at
 // `clockHour` (12 for noon) on every day. The sun's declination and the
@@ -19,14 +28,6 @@ namespace design {
 // casts from the face the hour lines use at that hour angle, so the curve
 // parts where the sun crosses the meridian. A dial on local apparent time
 // has no analemma: the caller leaves it out (see CorrectionTableApplies).
-struct AnalemmaSite {
-  double latitude;
-  double longitude;  // west positive
-  DialZone zone;
-  double nodus;      // S, gnomon lengths along the noon line
-  double thickness;  // of the style, 0 for a thin one
-};
-
 std::vector<Polyline> Analemma(const AnalemmaSite& site, double clockHour);
 
 // The analemma's point on a day of the year (days after the 1st of
