@@ -4,6 +4,7 @@
 //   MonthLinesThick     the same under a style 0.04 thick (two faces)
 //   ZodiacLines         the seven zodiac lines
 //   NoonAnalemma        the analemma at 12:00 on the clock, with its month marks
+//   HourAnalemmas       the analemmas of the default site's 17 drawn hours, 4 to 20
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -60,10 +61,26 @@ void NoonAnalemma(benchmark::State& state) {
   state.counters["vertices"] = static_cast<double>(vertices);
 }
 
+void HourAnalemmas(benchmark::State& state) {
+  const double nodus =
+      design::DefaultNodus(kLatitude, DeclinationsOf(design::DateLineSet::Solstices));
+  const design::AnalemmaSite site{kLatitude, 0, design::DialZone::Gmt(0), nodus, 0};
+  std::size_t vertices = 0;
+  for (auto _ : state) {
+    vertices = 0;
+    for (int hour = 4; hour <= 20; ++hour) {
+      for (const design::Polyline& piece : design::Analemma(site, hour)) vertices += piece.size();
+    }
+    benchmark::DoNotOptimize(vertices);
+  }
+  state.counters["vertices"] = static_cast<double>(vertices);
+}
+
 }  // namespace
 
 BENCHMARK(MonthLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(MonthLinesThick)->Unit(benchmark::kMillisecond);
 BENCHMARK(ZodiacLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(NoonAnalemma)->Unit(benchmark::kMillisecond);
+BENCHMARK(HourAnalemmas)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
