@@ -1,0 +1,287 @@
+#include "design/dial_marks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "design/analemma.h"
+#include "design/clock_direction.h"
+#include "design/date_lines.h"
+#include "design/deg_to_rad.h"
+#include "design/equation_of_time.h"
+#include "design/hour_lines.h"
+#include "design/nodus.h"
+#include "design/plate_edge.h"
+#include "design/plate_geometry.h"
+#include "design/style_feet.h"
+#include "drawing/decimal_digits.h"
+#include "drawing/text_style.h"
+
+namespace design {
+namespace {
+
+using drawing::MarkKind;
+using drawing::Point;
+
+constexpr double kHeight = drawing::kMarkTextHeight;
+// The nodus's circle on the profile, and its caption's two lines under the
+// profile's own captions.
+constexpr double kNodusRadius = 0.02;
+constexpr double kCaptionX = 2.5;
+constexpr double kCaptionY = -0.6;
+constexpr double kCaptionLineStep = 0.07;
+// Labels stand this far clear of their line, and are tried every
+// kStationStep along it.
+constexpr double kLabelGap = 0.006;
+constexpr double kStationStep = 0.01;
+// The analemma's tick reaches this far to each side of the curve.
+constexpr double kTickHalf = 0.012;
+// A second numeral is tried from this far inside the plate's edge inward.
+constexpr double kNumeralFirstInset = 0.05;
+constexpr double kNumeralLastInset = 0.45;
+constexpr double kNumeralInsetStep = 0.005;
+
+PlateRect Plate() { return HorizontalPlateRect(); }
+
+PlateRect Border() { return {-kBorderHalfWidth, kBorderHalfWidth, kBorderBottom, kBorderTop}; }
+
+double Degrees(double dx, double dy) { return std::atan2(dy, dx) * 180 / std::numbers::pi; }
+
+// The same direction turned, if need be, so that a text along it reads
+// from left to right.
+double Readable(double degrees) {
+  while (degrees > 90) degrees -= 180;
+  while (degrees <= -90) degrees += 180;
+  return degrees;
+}
+
+Point Up(double rotation) {
+  return {-std::sin(rotation * DegToRad), std::cos(rotation * DegToRad)};
+}
+
+// Places `text` with its box centred on `centre`, if it fits `area` clear
+// of every text so far.
+bool TryText(PlacedTexts& sink, MarkKind kind, const std::string& text, double rotation,
+             Point centre, const PlateRect& area) {
+  const Point at = drawing::InsertionForCentre(centre, kHeight, rotation);
+  if (!sink.Fits(drawing::OutlineOfText(text, kHeight, rotation, at.x, at.y), area)) return false;
+  sink.AddMarkText(kind, text, rotation, at.x, at.y);
+  return true;
+}
+
+void DrawChains(PlacedTexts& sink, MarkKind kind, const std::vector<Polyline>& chains) {
+  for (const Polyline& chain : chains) {
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+      sink.AddMarkLine(kind, chain[i - 1].x, chain[i - 1].y, chain[i].x, chain[i].y);
+    }
+  }
+}
+
+// A point along a chain and the chain's direction there.
+struct Station {
+  Point point;
+  double direction;
+};
+
+// Points every kStationStep along the chains, in their order.
+std::vector<Station> Stations(const std::vector<Polyline>& chains) {
+  std::vector<Station> stations;
+  for (const Polyline& chain : chains) {
+    double carried = 0;
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+      const double dx = chain[i].x - chain[i - 1].x;
+      const double dy = chain[i].y - chain[i - 1].y;
+      const double length = std::hypot(dx, dy);
+      if (length == 0) continue;
+      for (double s = carried; s < length; s += kStationStep) {
+        stations.push_back({{chain[i - 1].x + dx * s / length, chain[i - 1].y + dy * s / length},
+                            Degrees(dx, dy)});
+      }
+      carried = std::fmod(carried - length, kStationStep);
+      if (carried < 0) carried += kStationStep;
+    }
+  }
+  return stations;
+}
+
+// A date line's label along its line, beside it, from the line's first
+// end inward (from its last end for the second half of the year, so that
+// the two halves' labels keep to their own sides): on the plate where it
+// finds room, else anywhere inside the border.
+void LabelLine(PlacedTexts& sink, MarkKind kind, const std::string& text,
+               const std::vector<Polyline>& chains, bool fromLastEnd) {
+  std::vector<Station> stations = Stations(chains);
+  if (fromLastEnd) std::reverse(stations.begin(), stations.end());
+  const double offset = drawing::HalfDepth(kHeight) + kLabelGap;
+  for (const PlateRect& area : {Plate(), Border()}) {
+    for (const Station& station : stations) {
+      const double rotation = Readable(station.direction);
+      const Point up = Up(rotation);
+      for (const double side : {1.0, -1.0}) {
+        const Point centre{station.point.x + side * offset * up.x,
+                           station.point.y + side * offset * up.y};
+        if (TryText(sink, kind, text, rotation, centre, area)) return;
+      }
+    }
+  }
+}
+
+void DrawDateLines(PlacedTexts& sink, double latitude, DateLineSet set, double nodus,
+                   double thickness) {
+  for (const DateLineSpec& spec : DateLineSpecs(set)) {
+    const std::vector<Polyline> chains = DateLine(latitude, spec.declination, nodus, thickness);
+    if (chains.empty()) continue;
+    const bool secondHalf = spec.half == YearHalf::Second;
+    const MarkKind kind = secondHalf ? MarkKind::DatesSecondHalf : MarkKind::DatesFirstHalf;
+    DrawChains(sink, kind, chains);
+    LabelLine(sink, kind, spec.label, chains, secondHalf);
+  }
+}
+
+// A length in the caption: gnomon lengths to four decimals, or at the
+// printed gnomon length in its unit.
+std::string CaptionLength(double units, const std::optional<drawing::PrintLength>& gnomon) {
+  if (!gnomon) return drawing::FormatFixed(units, 4);
+  const int decimals = gnomon->unit == drawing::LengthUnit::Inch ? 3 : 2;
+  return drawing::FormatFixed(units * gnomon->value, decimals) + " " +
+         std::string(drawing::UnitSymbol(gnomon->unit));
+}
+
+// The nodus on the profile's hypotenuse, (2 + S, S tan|latitude|), and
+// where to put it on the real gnomon.
+void DrawNodus(PlacedTexts& sink, double latitude, double nodus,
+               const std::optional<drawing::PrintLength>& gnomon) {
+  const double height = nodus * std::tan(std::fabs(latitude) * DegToRad);
+  sink.AddMarkCircle(MarkKind::Nodus, 2 + nodus, height, kNodusRadius);
+  const std::string unit = gnomon ? "" : " gnomon lengths";
+  sink.AddMarkText(MarkKind::Nodus, "Nodus: " + CaptionLength(nodus, gnomon) + " from the foot",
+                   0, kCaptionX, kCaptionY);
+  sink.AddMarkText(MarkKind::Nodus,
+                   CaptionLength(height, gnomon) + " above the plate" + unit, 0, kCaptionX,
+                   kCaptionY - kCaptionLineStep);
+}
+
+// The other clock's number on each hour line, inside the plate on the
+// line itself and turned as the hour's own number, as near the edge as
+// it finds room.
+void DrawDualNumerals(PlacedTexts& sink, double latitude, double longitude, const DialZone& zone,
+                      double thickness) {
+  const double correction = LongitudeCorrection(zone, longitude);
+  const NightWindow night = NightWindowFor(latitude);
+  for (int hour = 0; hour < 24; ++hour) {
+    const double H = ClockDirection(hour, correction, latitude);
+    if (!night.Shows(H)) continue;
+    const double theta = DialAngle(H, latitude);
+    const std::vector<double> feet = StyleFeet(H, thickness);
+    const Point first = EndOnPlateEdge(feet.front(), theta);
+    const Point last = EndOnPlateEdge(feet.back(), theta);
+    const Point end{(first.x + last.x) / 2, (first.y + last.y) / 2};
+    const double footX = (feet.front() + feet.back()) / 2;
+    const double length = std::hypot(end.x - footX, end.y);
+    const Point inward{(footX - end.x) / length, -end.y / length};
+    const double rotation = PlaceHourNumber(end).rotation;
+    const std::string text = HourNumber(OtherClockHour(hour, zone));
+    for (double inset = kNumeralFirstInset; inset <= kNumeralLastInset;
+         inset += kNumeralInsetStep) {
+      const Point centre{end.x + inset * inward.x, end.y + inset * inward.y};
+      if (TryText(sink, MarkKind::DualNumerals, text, rotation, centre, Plate())) break;
+    }
+  }
+}
+
+// A tick across the analemma at the first of each month; on `labelled`
+// analemmas the month's name beside it.
+void DrawMonthMarks(PlacedTexts& sink, const AnalemmaSite& site, double clockHour,
+                    bool labelled) {
+  for (const MonthMark& mark : AnalemmaMonthMarks(site, clockHour)) {
+    const double day = DayOfYear(mark.month, 1);
+    const std::optional<Point> before = AnalemmaPoint(site, clockHour, day - 0.5);
+    const std::optional<Point> after = AnalemmaPoint(site, clockHour, day + 0.5);
+    if (!before || !after) continue;
+    const double dx = after->x - before->x;
+    const double dy = after->y - before->y;
+    const double length = std::hypot(dx, dy);
+    if (length == 0) continue;
+    const Point across{-dy / length, dx / length};
+    sink.AddMarkLine(MarkKind::Analemma, mark.point.x - kTickHalf * across.x,
+                     mark.point.y - kTickHalf * across.y, mark.point.x + kTickHalf * across.x,
+                     mark.point.y + kTickHalf * across.y);
+    if (!labelled) continue;
+    const std::string name = mark.label.substr(0, 3);
+    bool placed = false;
+    for (double distance = 2 * kTickHalf; !placed && distance < 0.1; distance += 0.005) {
+      for (const double side : {1.0, -1.0}) {
+        const Point centre{mark.point.x + side * distance * across.x,
+                           mark.point.y + side * distance * across.y};
+        if (TryText(sink, MarkKind::Analemma, name, 0, centre, Plate())) {
+          placed = true;
+          break;
+        }
+      }
+    }
+  }
+}
+
+void DrawAnalemmas(PlacedTexts& sink, const AnalemmaSite& site, AnalemmaTimes times) {
+  std::vector<int> hours;
+  if (times == AnalemmaTimes::Noon) {
+    hours.push_back(12);
+  } else {
+    const double correction = LongitudeCorrection(site.zone, site.longitude);
+    const NightWindow night = NightWindowFor(site.latitude);
+    for (int hour = 0; hour < 24; ++hour) {
+      if (night.Shows(ClockDirection(hour, correction, site.latitude))) hours.push_back(hour);
+    }
+  }
+  for (const int hour : hours) DrawChains(sink, MarkKind::Analemma, Analemma(site, hour));
+  // One set of month names is enough to read every figure's ticks by:
+  // noon's, whose figure stands clearest.
+  for (const int hour : hours) DrawMonthMarks(sink, site, hour, hour == 12);
+}
+
+}  // namespace
+
+bool WantsDialMarks(const DialOptions& options) {
+  return options.dateLines || options.nodus || options.analemma != AnalemmaTimes::None ||
+         options.dualNumerals;
+}
+
+bool ClockMarksApply(const DialZone& zone) {
+  return zone.kind != DialZone::Kind::LocalApparentTime;
+}
+
+double NodusOf(double latitude, const DialOptions& options) {
+  if (options.nodus) return *options.nodus;
+  std::vector<double> declinations;
+  for (const DateLineSpec& spec : DateLineSpecs(options.dateLines.value_or(DateLineSet::Solstices))) {
+    declinations.push_back(spec.declination);
+  }
+  return DefaultNodus(latitude, declinations);
+}
+
+int OtherClockHour(int hour, const DialZone& zone) {
+  return zone.daylightSaving ? (hour + 23) % 24 : (hour + 1) % 24;
+}
+
+void DrawDialMarks(PlacedTexts& sink, double latitude, double longitude, const DialZone& zone,
+                   const DialOptions& options) {
+  const bool analemma = options.analemma != AnalemmaTimes::None && ClockMarksApply(zone);
+  const double nodus = NodusOf(latitude, options);
+  if (options.nodus || options.dateLines || analemma) {
+    DrawNodus(sink, latitude, nodus, options.gnomonLength);
+  }
+  if (options.dualNumerals && ClockMarksApply(zone)) {
+    DrawDualNumerals(sink, latitude, longitude, zone, options.styleThickness);
+  }
+  if (options.dateLines) {
+    DrawDateLines(sink, latitude, *options.dateLines, nodus, options.styleThickness);
+  }
+  if (analemma) {
+    DrawAnalemmas(sink, {latitude, longitude, zone, nodus, options.styleThickness},
+                  options.analemma);
+  }
+}
+
+}  // namespace design
