@@ -116,27 +116,58 @@ void LabelLine(PlacedTexts& sink, MarkKind kind, const std::string& text,
   if (fromLastEnd) std::reverse(stations.begin(), stations.end());
   const double offset = drawing::HalfDepth(kHeight) + kLabelGap;
   for (const PlateRect& area : {Plate(), Border()}) {
-    for (const Station& station : stations) {
-      const double rotation = Readable(station.direction);
-      const Point up = Up(rotation);
-      for (const double side : {1.0, -1.0}) {
-        const Point centre{station.point.x + side * offset * up.x,
-                           station.point.y + side * offset * up.y};
-        if (TryText(sink, kind, text, rotation, centre, area)) return;
+    // Along the line where it finds room; level, a little further off it,
+    // where a short piece of line leaves no room along it.
+    for (const bool level : {false, true}) {
+      for (const Station& station : stations) {
+        const double rotation = level ? 0 : Readable(station.direction);
+        const Point up = Up(rotation);
+        const double away = level ? offset + kLabelGap : offset;
+        for (const double side : {1.0, -1.0}) {
+          const Point centre{station.point.x + side * away * up.x,
+                             station.point.y + side * away * up.y};
+          if (TryText(sink, kind, text, rotation, centre, area)) return;
+        }
       }
     }
   }
 }
 
+double LengthOf(const std::vector<Polyline>& chains) {
+  double length = 0;
+  for (const Polyline& chain : chains) {
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+      length += std::hypot(chain[i].x - chain[i - 1].x, chain[i].y - chain[i - 1].y);
+    }
+  }
+  return length;
+}
+
+// Every line, then the labels, the shortest line's first: it has the
+// least room, and a longer line's label can move along it.
 void DrawDateLines(PlacedTexts& sink, double latitude, DateLineSet set, double nodus,
                    double thickness) {
+  struct Drawn {
+    DateLineSpec spec;
+    std::vector<Polyline> chains;
+    double length;
+  };
+  std::vector<Drawn> lines;
   for (const DateLineSpec& spec : DateLineSpecs(set)) {
-    const std::vector<Polyline> chains = DateLine(latitude, spec.declination, nodus, thickness);
+    std::vector<Polyline> chains = DateLine(latitude, spec.declination, nodus, thickness);
     if (chains.empty()) continue;
-    const bool secondHalf = spec.half == YearHalf::Second;
-    const MarkKind kind = secondHalf ? MarkKind::DatesSecondHalf : MarkKind::DatesFirstHalf;
-    DrawChains(sink, kind, chains);
-    LabelLine(sink, kind, spec.label, chains, secondHalf);
+    const double length = LengthOf(chains);
+    lines.push_back({spec, std::move(chains), length});
+  }
+  const auto kindOf = [](const DateLineSpec& spec) {
+    return spec.half == YearHalf::Second ? MarkKind::DatesSecondHalf : MarkKind::DatesFirstHalf;
+  };
+  for (const Drawn& line : lines) DrawChains(sink, kindOf(line.spec), line.chains);
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const Drawn& a, const Drawn& b) { return a.length < b.length; });
+  for (const Drawn& line : lines) {
+    LabelLine(sink, kindOf(line.spec), line.spec.label, line.chains,
+              line.spec.half == YearHalf::Second);
   }
 }
 
@@ -205,9 +236,12 @@ void DrawMonthMarks(PlacedTexts& sink, const AnalemmaSite& site, double clockHou
     const double length = std::hypot(dx, dy);
     if (length == 0) continue;
     const Point across{-dy / length, dx / length};
-    sink.AddMarkLine(MarkKind::Analemma, mark.point.x - kTickHalf * across.x,
-                     mark.point.y - kTickHalf * across.y, mark.point.x + kTickHalf * across.x,
-                     mark.point.y + kTickHalf * across.y);
+    const Point from{mark.point.x - kTickHalf * across.x, mark.point.y - kTickHalf * across.y};
+    const Point to{mark.point.x + kTickHalf * across.x, mark.point.y + kTickHalf * across.y};
+    // Nothing of the marks leaves the plate: a tick at its very edge is
+    // left out.
+    if (!Plate().Holds(from) || !Plate().Holds(to)) continue;
+    sink.AddMarkLine(MarkKind::Analemma, from.x, from.y, to.x, to.y);
     if (!labelled) continue;
     const std::string name = mark.label.substr(0, 3);
     bool placed = false;
@@ -272,11 +306,13 @@ void DrawDialMarks(PlacedTexts& sink, double latitude, double longitude, const D
   if (options.nodus || options.dateLines || analemma) {
     DrawNodus(sink, latitude, nodus, options.gnomonLength);
   }
-  if (options.dualNumerals && ClockMarksApply(zone)) {
-    DrawDualNumerals(sink, latitude, longitude, zone, options.styleThickness);
-  }
+  // The date labels first: a short line near the plate's edge leaves them
+  // little room, and the numerals may move along their lines.
   if (options.dateLines) {
     DrawDateLines(sink, latitude, *options.dateLines, nodus, options.styleThickness);
+  }
+  if (options.dualNumerals && ClockMarksApply(zone)) {
+    DrawDualNumerals(sink, latitude, longitude, zone, options.styleThickness);
   }
   if (analemma) {
     DrawAnalemmas(sink, {latitude, longitude, zone, nodus, options.styleThickness},

@@ -29,8 +29,8 @@ double NodusOf(double latitude, const DialOptions& options);
 int OtherClockHour(int hour, const DialZone& zone);
 
 // The dial maker's marks, after the hours: the nodus on the gnomon profile
-// with its caption, the second ring of numerals, the date lines with their
-// labels, the analemma with a tick and a label on the first of each month.
+// with its caption, the date lines with their labels, the second ring of
+// numerals, the analemma with a tick and a label on the first of each month.
 // Every label is placed clear of every text drawn before it.
 void DrawDialMarks(PlacedTexts& sink, double latitude, double longitude, const DialZone& zone,
                    const DialOptions& options);
