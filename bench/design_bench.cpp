@@ -3,6 +3,8 @@
 //   DesignNoSave     the same run with its bytes going to /dev/null
 //   PlainWrite       one open-write-close of the same bytes in the same folder
 //   PdfTemplate      the run's PDF template on A4, drawn and written out
+//   DesignEveryMark  DesignNoSave with month lines, the analemmas of every
+//                    drawn hour and the second numerals
 //   ToolProcess      ziradadozo-rezudor-dxf -o - from start to exit; with the C
 //                    library shared, as a Debian package needs, it is to
 //                    stay within 1.5x CatProcess
@@ -64,6 +66,21 @@ void DesignNoSave(benchmark::State& state) {
   for (auto _ : state) {
     dxf::DxfWriter drawing;
     if (!RunInto(drawing, "/dev/null")) state.SkipWithError("design run failed");
+  }
+}
+
+void DesignEveryMark(benchmark::State& state) {
+  design::DialOptions options;
+  options.dateLines = design::DateLineSet::Months;
+  options.analemma = design::AnalemmaTimes::EveryHour;
+  options.dualNumerals = true;
+  for (auto _ : state) {
+    dxf::DxfWriter drawing;
+    QuietStatus status;
+    if (design::RunDesign(kDefaultSite, ".", status, {{&drawing, "/dev/null"}}, options).outcome !=
+        design::DesignOutcome::Finished) {
+      state.SkipWithError("design run failed");
+    }
   }
 }
 
@@ -144,6 +161,7 @@ void CatProcess(benchmark::State& state) {
 
 BENCHMARK(DesignRun);
 BENCHMARK(DesignNoSave);
+BENCHMARK(DesignEveryMark)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainWrite);
 BENCHMARK(PdfTemplate);
 BENCHMARK(ToolProcess)->UseRealTime();

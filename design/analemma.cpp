@@ -19,10 +19,14 @@ constexpr double kDayStep = 1;
 // the face of that time of day (the morning's before the sun crosses the
 // meridian, the afternoon's after); given `afternoon`, only that face
 // casts, and there is no shadow at the times the other one does.
+// `traced`: the sun read from the table (TabulatedMeanSunOnDay), for the
+// thousands of points a trace asks for; otherwise from the model itself.
 std::optional<drawing::Point> ShadowAt(const AnalemmaSite& site, double clockHour,
-                                       double dayOfYear, std::optional<bool> afternoon) {
+                                       double dayOfYear, std::optional<bool> afternoon,
+                                       bool traced) {
   const double hoursUt = clockHour + ZoneMeridian(site.zone, site.longitude) / kDegreesPerHour;
-  const MeanSun sun = MeanSunOnDay(dayOfYear, hoursUt);
+  const MeanSun sun =
+      traced ? TabulatedMeanSunOnDay(dayOfYear, hoursUt) : MeanSunOnDay(dayOfYear, hoursUt);
   const double hourAngle = kDegreesPerHour * (clockHour - 12) -
                            LongitudeCorrection(site.zone, site.longitude) +
                            sun.equationOfTime / kMinutesPerDegree;
@@ -40,7 +44,7 @@ std::optional<drawing::Point> ShadowAt(const AnalemmaSite& site, double clockHou
 
 std::optional<drawing::Point> AnalemmaPoint(const AnalemmaSite& site, double clockHour,
                                             double dayOfYear) {
-  return ShadowAt(site, clockHour, dayOfYear, std::nullopt);
+  return ShadowAt(site, clockHour, dayOfYear, std::nullopt, false);
 }
 
 std::vector<Polyline> Analemma(const AnalemmaSite& site, double clockHour) {
@@ -53,12 +57,12 @@ std::vector<Polyline> Analemma(const AnalemmaSite& site, double clockHour) {
                         kChordTolerance, true);
   };
   if (site.thickness == 0) {
-    return trace([&](double day) { return AnalemmaPoint(site, clockHour, day); });
+    return trace([&](double day) { return ShadowAt(site, clockHour, day, std::nullopt, true); });
   }
   std::vector<Polyline> pieces;
   for (const bool afternoon : {false, true}) {
     for (Polyline& piece :
-         trace([&](double day) { return ShadowAt(site, clockHour, day, afternoon); })) {
+         trace([&](double day) { return ShadowAt(site, clockHour, day, afternoon, true); })) {
       pieces.push_back(std::move(piece));
     }
   }

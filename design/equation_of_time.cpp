@@ -109,7 +109,17 @@ double DayOfYear(int month, int day) {
   return days;
 }
 
-MeanSun MeanSunOnDay(double dayOfYear, double hoursUt) {
+namespace {
+
+MeanSun SunAt(double julianDay) {
+  const SolarElements e = ElementsAt(julianDay);
+  return {DeclinationFrom(e), EquationOfTimeFrom(e)};
+}
+
+// The mean sun of a moment of the mean year, each year's sun given by
+// `sunOfYear(index, julianDay)`, index 0 for the cycle's first year.
+template <typename SunOfYear>
+MeanSun MeanOverCycle(double dayOfYear, double hoursUt, const SunOfYear& sunOfYear) {
   // The date the day falls on, and how far into it.
   int whole = std::clamp(static_cast<int>(std::floor(dayOfYear)), 0, kCommonYearDays - 1);
   const double part = dayOfYear - whole;
@@ -117,16 +127,66 @@ MeanSun MeanSunOnDay(double dayOfYear, double hoursUt) {
   while (whole >= kCommonMonthDays[month - 1]) whole -= kCommonMonthDays[month++ - 1];
   const int day = whole + 1;
   MeanSun sum{0, 0};
-  for (int year = kMeanCycleFirstYear; year < kMeanCycleFirstYear + kMeanCycleYears; ++year) {
+  for (int index = 0; index < kMeanCycleYears; ++index) {
+    const int year = kMeanCycleFirstYear + index;
     // A leap year's 28th of February runs on through the 29th, so that
     // every date of every year meets its own day of the mean year.
     const double dayLength = month == 2 && day == 28 && IsLeapYear(year) ? 48 : 24;
-    const double jd = JulianDay(year, month, day, hoursUt + part * dayLength);
-    const SolarElements e = ElementsAt(jd);
-    sum.declination += DeclinationFrom(e);
-    sum.equationOfTime += EquationOfTimeFrom(e);
+    const MeanSun sun = sunOfYear(index, JulianDay(year, month, day, hoursUt + part * dayLength));
+    sum.declination += sun.declination;
+    sum.equationOfTime += sun.equationOfTime;
   }
   return {sum.declination / kMeanCycleYears, sum.equationOfTime / kMeanCycleYears};
+}
+
+// Each year's sun at whole days from a few days before its 1st of January
+// to a few after its end, read between them by cubic interpolation. The
+// sun's declination and the equation of time change so smoothly that the
+// interpolation stays within 1e-7 degrees and 1e-6 minutes of the model.
+class SunTable {
+ public:
+  SunTable() {
+    for (int index = 0; index < kMeanCycleYears; ++index) {
+      start_[index] = JulianDay(kMeanCycleFirstYear + index, 1, 1, 0) - kMargin;
+      for (int k = 0; k < kNodes; ++k) nodes_[index][k] = SunAt(start_[index] + k);
+    }
+  }
+
+  MeanSun At(int index, double julianDay) const {
+    const double offset = julianDay - start_[index];
+    const int i = static_cast<int>(std::floor(offset));
+    if (i < 1 || i + 2 >= kNodes) return SunAt(julianDay);
+    const double u = offset - i;
+    // Lagrange's weights for the nodes i - 1 to i + 2.
+    const double w[4] = {-u * (u - 1) * (u - 2) / 6, (u + 1) * (u - 1) * (u - 2) / 2,
+                         -(u + 1) * u * (u - 2) / 2, (u + 1) * u * (u - 1) / 6};
+    MeanSun sun{0, 0};
+    for (int k = 0; k < 4; ++k) {
+      sun.declination += w[k] * nodes_[index][i - 1 + k].declination;
+      sun.equationOfTime += w[k] * nodes_[index][i - 1 + k].equationOfTime;
+    }
+    return sun;
+  }
+
+ private:
+  // Room for a clock time up to two days either side of its date.
+  static constexpr int kMargin = 4;
+  static constexpr int kNodes = 366 + 2 * kMargin + 1;
+  double start_[kMeanCycleYears];
+  MeanSun nodes_[kMeanCycleYears][kNodes];
+};
+
+}  // namespace
+
+MeanSun MeanSunOnDay(double dayOfYear, double hoursUt) {
+  return MeanOverCycle(dayOfYear, hoursUt,
+                       [](int, double julianDay) { return SunAt(julianDay); });
+}
+
+MeanSun TabulatedMeanSunOnDay(double dayOfYear, double hoursUt) {
+  static const SunTable table;
+  return MeanOverCycle(dayOfYear, hoursUt,
+                       [](int index, double julianDay) { return table.At(index, julianDay); });
 }
 
 std::vector<CorrectionEntry> CorrectionTable() {
