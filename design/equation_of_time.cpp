@@ -116,29 +116,6 @@ MeanSun SunAt(double julianDay) {
   return {DeclinationFrom(e), EquationOfTimeFrom(e)};
 }
 
-// The mean sun of a moment of the mean year, each year's sun given by
-// `sunOfYear(index, julianDay)`, index 0 for the cycle's first year.
-template <typename SunOfYear>
-MeanSun MeanOverCycle(double dayOfYear, double hoursUt, const SunOfYear& sunOfYear) {
-  // The date the day falls on, and how far into it.
-  int whole = std::clamp(static_cast<int>(std::floor(dayOfYear)), 0, kCommonYearDays - 1);
-  const double part = dayOfYear - whole;
-  int month = 1;
-  while (whole >= kCommonMonthDays[month - 1]) whole -= kCommonMonthDays[month++ - 1];
-  const int day = whole + 1;
-  MeanSun sum{0, 0};
-  for (int index = 0; index < kMeanCycleYears; ++index) {
-    const int year = kMeanCycleFirstYear + index;
-    // A leap year's 28th of February runs on through the 29th, so that
-    // every date of every year meets its own day of the mean year.
-    const double dayLength = month == 2 && day == 28 && IsLeapYear(year) ? 48 : 24;
-    const MeanSun sun = sunOfYear(index, JulianDay(year, month, day, hoursUt + part * dayLength));
-    sum.declination += sun.declination;
-    sum.equationOfTime += sun.equationOfTime;
-  }
-  return {sum.declination / kMeanCycleYears, sum.equationOfTime / kMeanCycleYears};
-}
-
 // Each year's sun at whole days from a few days before its 1st of January
 // to a few after its end, read between them by cubic interpolation. The
 // sun's declination and the equation of time change so smoothly that the
@@ -152,10 +129,12 @@ class SunTable {
     }
   }
 
-  MeanSun At(int index, double julianDay) const {
-    const double offset = julianDay - start_[index];
+  // The sun of the cycle's year `index` at `daysIn` days after its 1st of
+  // January, 0h UT.
+  MeanSun At(int index, double daysIn) const {
+    const double offset = daysIn + kMargin;
     const int i = static_cast<int>(std::floor(offset));
-    if (i < 1 || i + 2 >= kNodes) return SunAt(julianDay);
+    if (i < 1 || i + 2 >= kNodes) return SunAt(start_[index] + offset);
     const double u = offset - i;
     // Lagrange's weights for the nodes i - 1 to i + 2.
     const double w[4] = {-u * (u - 1) * (u - 2) / 6, (u + 1) * (u - 1) * (u - 2) / 2,
@@ -179,14 +158,44 @@ class SunTable {
 }  // namespace
 
 MeanSun MeanSunOnDay(double dayOfYear, double hoursUt) {
-  return MeanOverCycle(dayOfYear, hoursUt,
-                       [](int, double julianDay) { return SunAt(julianDay); });
+  // The date the day falls on, and how far into it.
+  int whole = std::clamp(static_cast<int>(std::floor(dayOfYear)), 0, kCommonYearDays - 1);
+  const double part = dayOfYear - whole;
+  int month = 1;
+  while (whole >= kCommonMonthDays[month - 1]) whole -= kCommonMonthDays[month++ - 1];
+  const int day = whole + 1;
+  MeanSun sum{0, 0};
+  for (int year = kMeanCycleFirstYear; year < kMeanCycleFirstYear + kMeanCycleYears; ++year) {
+    // A leap year's 28th of February runs on through the 29th, so that
+    // every date of every year meets its own day of the mean year.
+    const double dayLength = month == 2 && day == 28 && IsLeapYear(year) ? 48 : 24;
+    const double jd = JulianDay(year, month, day, hoursUt + part * dayLength);
+    const SolarElements e = ElementsAt(jd);
+    sum.declination += DeclinationFrom(e);
+    sum.equationOfTime += EquationOfTimeFrom(e);
+  }
+  return {sum.declination / kMeanCycleYears, sum.equationOfTime / kMeanCycleYears};
 }
 
+// The same moments as MeanOverCycle's, counted from each year's 1st of
+// January without a Julian day: a leap year's dates from the 1st of March
+// on lie a day further in, and its 28th of February lasts two days.
 MeanSun TabulatedMeanSunOnDay(double dayOfYear, double hoursUt) {
   static const SunTable table;
-  return MeanOverCycle(dayOfYear, hoursUt,
-                       [](int index, double julianDay) { return table.At(index, julianDay); });
+  constexpr int kFebruary28 = 58;
+  const int whole = std::clamp(static_cast<int>(std::floor(dayOfYear)), 0, kCommonYearDays - 1);
+  const double part = dayOfYear - whole;
+  MeanSun sum{0, 0};
+  for (int index = 0; index < kMeanCycleYears; ++index) {
+    const bool leap = IsLeapYear(kMeanCycleFirstYear + index);
+    const double dayLength = leap && whole == kFebruary28 ? 48 : 24;
+    const double daysIn = whole + (leap && whole > kFebruary28 ? 1 : 0) +
+                          (hoursUt + part * dayLength) / 24;
+    const MeanSun sun = table.At(index, daysIn);
+    sum.declination += sun.declination;
+    sum.equationOfTime += sun.equationOfTime;
+  }
+  return {sum.declination / kMeanCycleYears, sum.equationOfTime / kMeanCycleYears};
 }
 
 std::vector<CorrectionEntry> CorrectionTable() {
