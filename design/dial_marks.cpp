@@ -186,8 +186,8 @@ void DrawNodus(PlacedTexts& sink, double latitude, double nodus,
                const std::optional<drawing::PrintLength>& gnomon) {
   const double height = nodus * std::tan(std::fabs(latitude) * DegToRad);
   sink.AddMarkCircle(MarkKind::Nodus, 2 + nodus, height, kNodusRadius);
-  const std::string unit = gnomon ? "" : " gnomon lengths";
-  sink.AddMarkText(MarkKind::Nodus, "Nodus: " + CaptionLength(nodus, gnomon) + " from the foot",
+  const std::string unit = gnomon ? "" : " (gnomon lengths)";
+  sink.AddMarkText(MarkKind::Nodus, "Nodus: " + CaptionLength(nodus, gnomon) + " from the foot,",
                    0, kCaptionX, kCaptionY);
   sink.AddMarkText(MarkKind::Nodus,
                    CaptionLength(height, gnomon) + " above the plate" + unit, 0, kCaptionX,

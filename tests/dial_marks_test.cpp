@@ -359,7 +359,7 @@ TEST(DialMarks, NodusCaptionGivesItsPlaceInThePrintedUnit) {
     if (e.kind == RecordedEntity::MarkText) captions.push_back(e.text);
   }
   ASSERT_EQ(captions.size(), 2u);
-  EXPECT_EQ(captions[0], "Nodus: 50.00 mm from the foot");
+  EXPECT_EQ(captions[0], "Nodus: 50.00 mm from the foot,");
   EXPECT_EQ(captions[1], "62.86 mm above the plate");
 }
 
