@@ -1,18 +1,24 @@
 // The save rule against what another user of the machine can do: plant
 // links, hold locks, fill the disk. Most cases need root, to act as that
 // other user.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
+#include "platform/save_folder.h"
 #include "temp_folder.h"
 
 namespace {
@@ -31,6 +37,20 @@ std::string SaveFailure(const std::string& path, const std::string& bytes) {
     EXPECT_EQ(error.path(), path);
     return error.reason();
   }
+}
+
+// Runs `action` in a child process as the user "nobody"; its exit status.
+int AsNobody(const std::function<int()>& action) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::setresgid(kNobody, kNobody, kNobody) != 0 || ::setresuid(kNobody, kNobody, kNobody) != 0) {
+      _exit(100);
+    }
+    _exit(action());
+  }
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
 }
 
 class SharedFolder : public ::testing::Test {
@@ -100,6 +120,59 @@ TEST_F(SharedFolder, RefusesADanglingLinkAndALaterHopPlantedByAnotherUser) {
   }
   EXPECT_FALSE(std::filesystem::exists(closed + "/made.dxf"));
   EXPECT_EQ(ReadFile(closed + "/secret"), "secret");
+}
+
+// Any user who may open a folder may lock it, as `flock /tmp sleep 30`
+// does: a save waits for that lock a bounded time, then says why it failed.
+class HeldLock : public ::testing::Test {
+ protected:
+  void SetUp() override { platform::SetFolderLockWait(std::chrono::milliseconds(50)); }
+  void TearDown() override { platform::SetFolderLockWait(std::chrono::seconds(5)); }
+
+  // Holds an exclusive lock on `path` until the returned descriptor closes.
+  static int Hold(const std::string& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+    EXPECT_GE(fd, 0) << path << ": " << std::strerror(errno);
+    EXPECT_EQ(::flock(fd, LOCK_EX), 0);
+    return fd;
+  }
+
+  TempFolder folder;
+};
+
+TEST_F(HeldLock, ASaveIntoAFolderAnotherKeepsLockedFailsAfterAWhile) {
+  const std::string path = folder.File("dial.dxf");
+  WriteFile(path, "old");
+  const int held = Hold(folder.Path(), O_RDONLY | O_DIRECTORY);
+  EXPECT_EQ(SaveFailure(path, "new"), "another program keeps the folder " + folder.Path() + " locked");
+  EXPECT_EQ(ReadFile(path), "old");
+  ::close(held);
+  EXPECT_EQ(SaveFailure(path, "new"), "");
+  EXPECT_EQ(ReadFile(path), "new");
+  EXPECT_EQ(folder.EntryCount(), 1u);
+}
+
+// A drop box (0733) cannot be opened, so not locked, by those who write
+// into it but may not list it: the save locks a file in it instead, and
+// removes that file when it is done.
+TEST_F(HeldLock, AFolderThatMayBeWrittenButNotListedIsLockedToo) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to save as another user";
+  ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
+  const std::string dropBox = folder.File("drop");
+  std::filesystem::create_directory(dropBox);
+  ASSERT_EQ(::chmod(dropBox.c_str(), 0733), 0);
+  const std::string path = dropBox + "/dial.dxf";
+  const auto save = [&] { return SaveFailure(path, "new").empty() ? 0 : 1; };
+  const int held = Hold(dropBox + "/.zrd-save-lock", O_RDONLY | O_CREAT);
+  EXPECT_EQ(AsNobody(save), 1);
+  EXPECT_FALSE(std::filesystem::exists(path));
+  ::close(held);
+  std::filesystem::remove(dropBox + "/.zrd-save-lock");
+  EXPECT_EQ(AsNobody(save), 0);
+  EXPECT_EQ(ReadFile(path), "new");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dropBox),
+                          std::filesystem::directory_iterator()),
+            1);
 }
 
 }  // namespace
