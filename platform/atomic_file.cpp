@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -41,8 +42,10 @@ struct PendingFile {
   // The file there now, open for writing.
   FileDescriptor existing;
   std::optional<TemporaryFile> temp;
-  // A rewrite keeps the old content to put it back if the save fails.
+  // A rewrite keeps the old content to put it back if the save fails, or
+  // why it could not be read.
   std::optional<std::string> oldBytes;
+  int oldBytesError = 0;
   // A hard link to the replaced file, kept until every file is in place.
   std::string backup;
   // The target has been changed and must be put back if the save fails.
@@ -84,6 +87,7 @@ class Save {
     for (PendingFile& file : files_) {
       if (file.way == Way::kNew || file.way == Way::kReplace) WriteBeside(file);
     }
+    KeepOldContent();
   }
 
   void Commit() {
@@ -195,7 +199,28 @@ class Save {
     file.way = Way::kRewrite;
     FileDescriptor reader(::openat(file.FolderFd(), file.Name(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     std::string bytes;
-    if (reader.IsOpen() && ReadAll(reader.get(), bytes) == 0) file.oldBytes = std::move(bytes);
+    file.oldBytesError = reader.IsOpen() ? ReadAll(reader.get(), bytes) : errno;
+    if (file.oldBytesError == 0) file.oldBytes = std::move(bytes);
+  }
+
+  // Every file changed before another that may still fail must be able to
+  // get its old content back; one that cannot is refused before anything
+  // changes. The last file changed needs nothing: after it, nothing fails.
+  void KeepOldContent() {
+    const PendingFile* last = LastChanged();
+    for (PendingFile& file : files_) {
+      if (&file == last) continue;
+      if (file.way == Way::kReplace) KeepBackup(file);
+      if (file.way == Way::kRewrite && !file.oldBytes) {
+        throw CannotKeep(file, file.oldBytesError);
+      }
+    }
+  }
+
+  static FileError CannotKeep(const PendingFile& file, int error) {
+    return FileError(file.path,
+                     std::string("cannot keep the old file to put it back should the save fail: ") +
+                         std::strerror(error));
   }
 
   static void WriteThrough(PendingFile& file, FileDescriptor& fd) {
@@ -214,7 +239,6 @@ class Save {
       file.touched = true;
       return;
     }
-    if (&file != LastRenamed()) KeepBackup(file);
     Check(file.path, file.temp->MoveIntoPlace());
     file.touched = true;
   }
@@ -226,25 +250,46 @@ class Save {
     return false;
   }
 
-  // The last file renamed needs no backup: nothing after its rename can
-  // fail. Files rewritten in place keep their old content in memory.
-  const PendingFile* LastRenamed() const {
+  // Rewrites come before renames, each in the order of the files.
+  const PendingFile* LastChanged() const {
     const PendingFile* last = nullptr;
+    for (const PendingFile& file : files_) {
+      if (file.way == Way::kRewrite) last = &file;
+    }
     for (const PendingFile& file : files_) {
       if (file.way == Way::kNew || file.way == Way::kReplace) last = &file;
     }
     return last;
   }
 
+  // The old file stays under a hidden hard link. Where it may not be
+  // linked (a file system without hard links, or another user's file under
+  // fs.protected_hardlinks), a copy keeps its content instead.
   static void KeepBackup(PendingFile& file) {
     std::string name = SpareName(file.target.name, SpareKind::kOld);
     if (::linkat(file.FolderFd(), file.Name(), file.FolderFd(), name.c_str(), 0) == 0) {
       file.backup = std::move(name);
       return;
     }
-    // File systems without hard links cannot keep the old file; the save
-    // goes on as one that cannot be undone.
     if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK) throw FileError(file.path, errno);
+    if (const int error = CopyAside(file, std::move(name))) throw CannotKeep(file, error);
+  }
+
+  // 0, or the errno value of the failure.
+  static int CopyAside(PendingFile& file, std::string name) {
+    FileDescriptor reader(
+        ::openat(file.FolderFd(), file.Name(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW));
+    if (!reader.IsOpen()) return errno;
+    std::string bytes;
+    if (const int error = ReadAll(reader.get(), bytes)) return error;
+    FileDescriptor copy(
+        ::openat(file.FolderFd(), name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600));
+    if (!copy.IsOpen()) return errno;
+    file.backup = std::move(name);
+    if (const int error = WriteAll(copy.get(), bytes)) return error;
+    if (const int error = CopyOwnerAndPermissions(reader.get(), copy.get())) return error;
+    if (::fsync(copy.get()) != 0) return errno;
+    return copy.Close();
   }
 
   void Undo() {

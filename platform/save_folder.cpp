@@ -61,7 +61,8 @@ int LockWithFile(SaveFolder& folder) {
     // fs.protected_regular refuses in a sticky folder.
     FileDescriptor file(::openat(folder.fd.get(), kLockFileName, kFlags));
     if (!file.IsOpen() && errno == ENOENT) {
-      file = FileDescriptor(::openat(folder.fd.get(), kLockFileName, kFlags | O_CREAT | O_EXCL, 0666));
+      file = FileDescriptor(
+          ::openat(folder.fd.get(), kLockFileName, kFlags | O_CREAT | O_EXCL, 0666));
       if (!file.IsOpen() && errno == EEXIST) continue;
     }
     if (!file.IsOpen()) {

@@ -2,7 +2,9 @@
 // links, hold locks, fill the disk. Most cases need root, to act as that
 // other user.
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -43,9 +46,10 @@ std::string SaveFailure(const std::string& path, const std::string& bytes) {
 int AsNobody(const std::function<int()>& action) {
   const pid_t child = ::fork();
   if (child == 0) {
-    if (::setresgid(kNobody, kNobody, kNobody) != 0 || ::setresuid(kNobody, kNobody, kNobody) != 0) {
-      _exit(100);
-    }
+    const bool dropped = ::setgroups(0, nullptr) == 0 &&
+                         ::setresgid(kNobody, kNobody, kNobody) == 0 &&
+                         ::setresuid(kNobody, kNobody, kNobody) == 0;
+    if (!dropped) _exit(100);
     _exit(action());
   }
   int status = 0;
@@ -144,7 +148,8 @@ TEST_F(HeldLock, ASaveIntoAFolderAnotherKeepsLockedFailsAfterAWhile) {
   const std::string path = folder.File("dial.dxf");
   WriteFile(path, "old");
   const int held = Hold(folder.Path(), O_RDONLY | O_DIRECTORY);
-  EXPECT_EQ(SaveFailure(path, "new"), "another program keeps the folder " + folder.Path() + " locked");
+  EXPECT_EQ(SaveFailure(path, "new"),
+            "another program keeps the folder " + folder.Path() + " locked");
   EXPECT_EQ(ReadFile(path), "old");
   ::close(held);
   EXPECT_EQ(SaveFailure(path, "new"), "");
@@ -173,6 +178,96 @@ TEST_F(HeldLock, AFolderThatMayBeWrittenButNotListedIsLockedToo) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dropBox),
                           std::filesystem::directory_iterator()),
             1);
+}
+
+// A file the user may write in a folder the user may not is rewritten in
+// place; on a full disk it must keep its old content, as a replaced file
+// does.
+TEST(FullDisk, AFileRewrittenInPlaceKeepsItsContentWhenTheDiskIsFull) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a small disk and save as another";
+  TempFolder folder;
+  ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
+  const std::string disk = folder.File("disk");
+  std::filesystem::create_directory(disk);
+  if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k,mode=0755") != 0) {
+    GTEST_SKIP() << "cannot mount a small file system here: " << std::strerror(errno);
+  }
+  const std::string path = disk + "/dial.dxf";
+  WriteFile(path, "old");
+  ASSERT_EQ(::chmod(path.c_str(), 0602), 0);
+  WriteFile(disk + "/filler", std::string(1 << 20, 'f'));
+  const int status = AsNobody([&] {
+    return SaveFailure(path, std::string(16 * 1024, 'x')) == std::strerror(ENOSPC) ? 0 : 1;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(ReadFile(path), "old");
+  ::umount2(disk.c_str(), MNT_DETACH);
+}
+
+// A save of several files puts back those it changed when a later one
+// fails; a file whose old content cannot be kept for that is refused
+// before anything changes.
+TEST(RollBack, RefusesAFileWhoseOldContentCannotBeKept) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to save as another user";
+  if (ReadFile("/proc/sys/fs/protected_hardlinks") != "1\n") {
+    GTEST_SKIP() << "without fs.protected_hardlinks any user may link any file";
+  }
+  struct Case {
+    std::string what;
+    mode_t folderMode;
+  };
+  // In an open folder the drawing, root's, may be renamed over but not
+  // linked or read; in a closed one it is rewritten in place, unread.
+  const Case cases[] = {{"a file that may not be linked or read", 0777},
+                        {"a file rewritten in place that may not be read", 0755}};
+  for (const Case& c : cases) {
+    TempFolder folder;
+    ASSERT_EQ(::chmod(folder.Path().c_str(), c.folderMode), 0);
+    const std::string drawing = folder.File("a.dxf");
+    const std::string picture = folder.File("b.svg");
+    WriteFile(drawing, "old a");
+    WriteFile(picture, "old b");
+    ASSERT_EQ(::chmod(drawing.c_str(), 0602), 0);
+    ASSERT_EQ(::chmod(picture.c_str(), 0666), 0);
+    const int status = AsNobody([&] {
+      try {
+        platform::ReplaceFilesAtomically({{drawing, "new a"}, {picture, "new b"}});
+        return 0;
+      } catch (const FileError& error) {
+        return error.path() == drawing && error.reason().starts_with("cannot keep the old file")
+                   ? 1
+                   : 2;
+      }
+    });
+    EXPECT_EQ(status, 1) << c.what;
+    EXPECT_EQ(ReadFile(drawing), "old a") << c.what;
+    EXPECT_EQ(ReadFile(picture), "old b") << c.what;
+    EXPECT_EQ(folder.EntryCount(), 2u) << c.what;
+  }
+}
+
+// Where the old file may not be linked, a copy keeps it: the second
+// rename failing puts the first file back.
+TEST(RollBack, AFileThatMayNotBeLinkedIsPutBackFromACopy) {
+  if (!ZRD_SAVE_FILES_STATIC) GTEST_SKIP() << "the save helper is linked dynamically here";
+  if (std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "strace is not installed or may not trace here";
+  }
+  TempFolder folder;
+  const std::string drawing = folder.File("a.dxf");
+  const std::string picture = folder.File("b.svg");
+  WriteFile(drawing, "old a");
+  WriteFile(picture, "old b");
+  const std::string command =
+      "strace -qq -o /dev/null -e trace=linkat,renameat -e inject=linkat:error=EPERM:when=1"
+      " -e inject=renameat:error=EBUSY:when=2 " ZRD_SAVE_FILES_PATH " " +
+      drawing + " 'new a' " + picture + " 'new b' 2>/dev/null";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(ReadFile(drawing), "old a");
+  EXPECT_EQ(ReadFile(picture), "old b");
+  EXPECT_EQ(folder.EntryCount(), 2u);
 }
 
 }  // namespace
