@@ -115,6 +115,21 @@ class Save {
     }
   }
 
+  // Removes the backups of a save that has been made; one that stays is
+  // no reason to report the save as failed, but the user must hear of it.
+  std::vector<std::string> RemoveBackups() {
+    std::vector<std::string> warnings;
+    for (PendingFile& file : files_) {
+      if (file.backup.empty()) continue;
+      if (::unlinkat(file.FolderFd(), file.backup.c_str(), 0) != 0) {
+        warnings.push_back(file.path + ": the old file stays as " + file.folder->name + "/" +
+                           file.backup + ": " + std::strerror(errno));
+      }
+      file.backup.clear();
+    }
+    return warnings;
+  }
+
  private:
   void RefuseOneFileTwice() const {
     for (std::size_t i = 0; i < files_.size(); ++i) {
@@ -162,7 +177,14 @@ class Save {
     // though renaming over it might be allowed.
     file.existing = FileDescriptor(::openat(file.FolderFd(), file.Name(),
                                             O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW));
-    if (!file.existing.IsOpen()) throw FileError(file.path, errno);
+    if (!file.existing.IsOpen()) {
+      // Opening a pipe without waiting fails this way when no one has it
+      // open for reading.
+      if (errno == ENXIO && S_ISFIFO(info.st_mode)) {
+        throw FileError(file.path, "nothing reads this pipe");
+      }
+      throw FileError(file.path, errno);
+    }
     if (S_ISREG(info.st_mode)) {
       file.way = Way::kReplace;
       file.mayRename = MayReplaceIn(*file.folder, info.st_uid);
@@ -319,10 +341,11 @@ void ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
   ReplaceFilesAtomically({{path, std::string(bytes)}});
 }
 
-void ReplaceFilesAtomically(const std::vector<FileContent>& files) {
+std::vector<std::string> ReplaceFilesAtomically(const std::vector<FileContent>& files) {
   Save save(files);
   save.Prepare();
   save.Commit();
+  return save.RemoveBackups();
 }
 
 }  // namespace platform

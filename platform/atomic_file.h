@@ -41,6 +41,8 @@ struct FileContent {
 // until all are done. When one fails, those already renamed are put back.
 // Two names of one file (platform/same_file.h) are refused before anything
 // is written.
-void ReplaceFilesAtomically(const std::vector<FileContent>& files);
+// Returns what a save that has been made left untidy, as texts to show the
+// user ("PATH: the old file stays as BACKUP: REASON"); usually nothing.
+std::vector<std::string> ReplaceFilesAtomically(const std::vector<FileContent>& files);
 
 }  // namespace platform

@@ -13,6 +13,7 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kChunk = 64 * 1024;
+constexpr std::string_view kCapabilityAttribute = "security.capability";
 
 void CopyExtendedAttributes(int from, int to) {
   const ssize_t listSize = ::flistxattr(from, nullptr, 0);
@@ -23,6 +24,10 @@ void CopyExtendedAttributes(int from, int to) {
   names.resize(static_cast<std::size_t>(listed));
   for (std::size_t start = 0; start < names.size(); start = names.find('\0', start) + 1) {
     const char* name = names.c_str() + start;
+    // A file's capabilities, like its setuid bit, are the old program's
+    // privileges: the kernel drops them when the file is written, and a
+    // replaced file must not keep them either.
+    if (std::string_view(name) == kCapabilityAttribute) continue;
     const ssize_t size = ::fgetxattr(from, name, nullptr, 0);
     if (size < 0) continue;
     std::string value(static_cast<std::size_t>(size), '\0');

@@ -23,7 +23,8 @@ int RewriteInPlace(int fd, std::string_view bytes);
 
 // Gives the new file `to` the owner and group of the file `from` where this
 // process may, every extended attribute the file system lets it copy, and
-// its permission bits without setuid, setgid and sticky. Only a failure to
+// its permission bits without setuid, setgid and sticky; file capabilities
+// (security.capability) are dropped as setuid is. Only a failure to
 // set the permissions counts.
 int CopyOwnerAndPermissions(int from, int to);
 

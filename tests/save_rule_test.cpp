@@ -1,10 +1,12 @@
-// The save rule against what another user of the machine can do: plant
-// links, hold locks, fill the disk. Most cases need root, to act as that
-// other user.
+// The save rule where the machine works against it: another user's links
+// and locks, a full disk, a failure half-way, files with privileges, a
+// pipe nobody reads. Many cases need root, to act as that other user.
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <grp.h>
 #include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/xattr.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,12 +14,14 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
@@ -246,28 +250,92 @@ TEST(RollBack, RefusesAFileWhoseOldContentCannotBeKept) {
   }
 }
 
-// Where the old file may not be linked, a copy keeps it: the second
-// rename failing puts the first file back.
-TEST(RollBack, AFileThatMayNotBeLinkedIsPutBackFromACopy) {
-  if (!ZRD_SAVE_FILES_STATIC) GTEST_SKIP() << "the save helper is linked dynamically here";
-  if (std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0) {
-    GTEST_SKIP() << "strace is not installed or may not trace here";
+// Saves a pair of files with tests/save_files_main.cpp under strace, which
+// injects the faults `injections` (strace's -e inject= values) into it.
+class PairUnderFault : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!ZRD_SAVE_FILES_STATIC) GTEST_SKIP() << "the save helper is linked dynamically here";
+    if (std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0) {
+      GTEST_SKIP() << "strace is not installed or may not trace here";
+    }
+    WriteFile(drawing, "old a");
+    WriteFile(picture, "old b");
   }
+
+  // The exit status; `output` gets what the save said.
+  int Save(const std::vector<std::string>& injections, std::string& output) const {
+    std::string command = "strace -qq -o /dev/null";
+    for (const std::string& injection : injections) command += " -e inject=" + injection;
+    command += " " ZRD_SAVE_FILES_PATH " " + drawing + " 'new a' " + picture + " 'new b' 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return -1;
+    char chunk[256];
+    while (std::fgets(chunk, sizeof chunk, pipe)) output += chunk;
+    const int status = ::pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
   TempFolder folder;
   const std::string drawing = folder.File("a.dxf");
   const std::string picture = folder.File("b.svg");
-  WriteFile(drawing, "old a");
-  WriteFile(picture, "old b");
-  const std::string command =
-      "strace -qq -o /dev/null -e trace=linkat,renameat -e inject=linkat:error=EPERM:when=1"
-      " -e inject=renameat:error=EBUSY:when=2 " ZRD_SAVE_FILES_PATH " " +
-      drawing + " 'new a' " + picture + " 'new b' 2>/dev/null";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1);
+};
+
+// Where the old file may not be linked, a copy keeps it: the second
+// rename failing puts the first file back.
+TEST_F(PairUnderFault, AFileThatMayNotBeLinkedIsPutBackFromACopy) {
+  std::string output;
+  EXPECT_EQ(Save({"linkat:error=EPERM:when=1", "renameat:error=EBUSY:when=2"}, output), 1);
   EXPECT_EQ(ReadFile(drawing), "old a");
   EXPECT_EQ(ReadFile(picture), "old b");
   EXPECT_EQ(folder.EntryCount(), 2u);
+}
+
+// A save that has been made but cannot remove the old file it kept while
+// it ran succeeds, and says where that file stays.
+TEST_F(PairUnderFault, ABackupThatCannotBeRemovedIsReported) {
+  std::string output;
+  EXPECT_EQ(Save({"unlinkat:error=EPERM:when=1"}, output), 0);
+  EXPECT_EQ(ReadFile(drawing), "new a");
+  EXPECT_EQ(ReadFile(picture), "new b");
+  std::string backup;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+    if (entry.path().filename().string().starts_with(".a.dxf.zrd-old-")) backup = entry.path();
+  }
+  ASSERT_FALSE(backup.empty()) << "no backup stayed";
+  EXPECT_EQ(ReadFile(backup), "old a");
+  EXPECT_EQ(output,
+            drawing + ": the old file stays as " + backup + ": " + std::strerror(EPERM) + "\n");
+}
+
+// Capabilities are privileges like setuid: the kernel drops both when a
+// file is written, and a replaced file must not keep them either.
+TEST(Privileges, AReplacedFileLosesItsCapabilities) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a file capabilities";
+  TempFolder folder;
+  const std::string path = folder.File("dial.dxf");
+  WriteFile(path, "old");
+  vfs_cap_data capabilities{};
+  capabilities.magic_etc = VFS_CAP_REVISION_2 | VFS_CAP_FLAGS_EFFECTIVE;
+  capabilities.data[0].permitted = 1u << CAP_NET_RAW;
+  if (::setxattr(path.c_str(), "security.capability", &capabilities, XATTR_CAPS_SZ_2, 0) != 0) {
+    GTEST_SKIP() << "this file system keeps no capabilities: " << std::strerror(errno);
+  }
+  ASSERT_EQ(::chmod(path.c_str(), 04755), 0);
+  ReplaceFileAtomically(path, "new");
+  EXPECT_EQ(::getxattr(path.c_str(), "security.capability", nullptr, 0), -1);
+  EXPECT_EQ(errno, ENODATA);
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0755u);
+}
+
+TEST(Pipe, APipeNothingReadsIsReportedSo) {
+  TempFolder folder;
+  const std::string fifo = folder.File("pipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(SaveFailure(fifo, "new"), "nothing reads this pipe");
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
 }  // namespace
