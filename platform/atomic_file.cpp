@@ -14,6 +14,7 @@
 #include "platform/file_target.h"
 #include "platform/same_file.h"
 #include "platform/save_folder.h"
+#include "platform/save_folder_journal.h"
 #include "platform/temporary_file.h"
 
 namespace platform {
@@ -71,6 +72,9 @@ class Save {
   Save(const Save&) = delete;
   Save& operator=(const Save&) = delete;
   ~Save() {
+    // Files that could not be put back keep their backups for the journal
+    // that names them.
+    if (!putBack_) return;
     for (PendingFile& file : files_) {
       if (!file.backup.empty()) ::unlinkat(file.FolderFd(), file.backup.c_str(), 0);
     }
@@ -98,6 +102,7 @@ class Save {
       if (file.way == Way::kDevice) WriteThrough(file, file.existing);
     }
     try {
+      if (journaled_) WriteJournals();
       for (PendingFile& file : files_) {
         if (file.way == Way::kRewrite) Rewrite(file);
       }
@@ -105,9 +110,11 @@ class Save {
         if (file.way == Way::kNew || file.way == Way::kReplace) MoveIntoPlace(file);
       }
     } catch (...) {
-      Undo();
+      putBack_ = Undo();
+      if (putBack_) RemoveJournals();
       throw;
     }
+    RemoveJournals();
     // Every file is whole and in place by now; a folder that cannot be
     // flushed is no reason to report a save that has been made as failed.
     for (const std::unique_ptr<SaveFolder>& folder : folders_) {
@@ -141,6 +148,37 @@ class Save {
     }
   }
 
+  // A save that renames one file renames it in one step; one that renames
+  // more keeps a journal (platform/save_folder_journal.h) while it does.
+  bool RenamesMoreThanOne() const {
+    int renamed = 0;
+    for (const PendingFile& file : files_) {
+      if (file.way == Way::kNew || file.way == Way::kReplace) ++renamed;
+    }
+    return renamed > 1;
+  }
+
+  void WriteJournals() {
+    for (const std::unique_ptr<SaveFolder>& folder : folders_) {
+      std::vector<JournalEntry> entries;
+      for (const PendingFile& file : files_) {
+        if (file.folder != folder.get()) continue;
+        if (file.way == Way::kNew) entries.push_back({file.target.name, "", file.temp->Inode()});
+        if (file.way == Way::kReplace) {
+          entries.push_back({file.target.name, file.backup, file.temp->Inode()});
+        }
+      }
+      if (entries.empty()) continue;
+      WriteJournal(*folder, entries);
+      journals_.push_back(folder.get());
+    }
+  }
+
+  void RemoveJournals() {
+    for (const SaveFolder* folder : journals_) RemoveJournal(*folder);
+    journals_.clear();
+  }
+
   void OpenFolders() {
     std::vector<SaveFolder*> distinct;
     for (PendingFile& file : files_) {
@@ -160,6 +198,10 @@ class Save {
       folders_.push_back(std::move(opened));
     }
     LockSaveFolders(distinct);
+    // Only in a locked folder is a journal sure to be a dead save's.
+    for (SaveFolder* folder : distinct) {
+      if (folder->locked) RecoverInterruptedSave(*folder);
+    }
   }
 
   static void Examine(PendingFile& file) {
@@ -227,12 +269,14 @@ class Save {
 
   // Every file changed before another that may still fail must be able to
   // get its old content back; one that cannot is refused before anything
-  // changes. The last file changed needs nothing: after it, nothing fails.
+  // changes. The last file changed needs nothing: after it, nothing fails,
+  // unless a journal may have to put it back after a kill.
   void KeepOldContent() {
+    journaled_ = RenamesMoreThanOne();
     const PendingFile* last = LastChanged();
     for (PendingFile& file : files_) {
+      if (file.way == Way::kReplace && (journaled_ || &file != last)) KeepBackup(file);
       if (&file == last) continue;
-      if (file.way == Way::kReplace) KeepBackup(file);
       if (file.way == Way::kRewrite && !file.oldBytes) {
         throw CannotKeep(file, file.oldBytesError);
       }
@@ -314,25 +358,35 @@ class Save {
     return copy.Close();
   }
 
-  void Undo() {
+  // Whether every changed file got its old content back.
+  bool Undo() {
+    bool putBack = true;
     for (auto file = files_.rbegin(); file != files_.rend(); ++file) {
       if (!file->touched) continue;
       if (file->way == Way::kRewrite && file->oldBytes) {
-        RewriteInPlace(file->existing.get(), *file->oldBytes);
+        putBack &= RewriteInPlace(file->existing.get(), *file->oldBytes) == 0;
       } else if (file->way == Way::kNew) {
-        ::unlinkat(file->FolderFd(), file->Name(), 0);
+        putBack &= ::unlinkat(file->FolderFd(), file->Name(), 0) == 0;
       } else if (file->way == Way::kReplace && !file->backup.empty()) {
-        if (::renameat(file->FolderFd(), file->backup.c_str(), file->FolderFd(), file->Name()) == 0) {
+        const int folder = file->FolderFd();
+        if (::renameat(folder, file->backup.c_str(), folder, file->Name()) == 0) {
           file->backup.clear();
+        } else {
+          putBack = false;
         }
       }
     }
+    return putBack;
   }
 
   // Declared first so that the files, whose temporaries live in these
   // folders, go first.
   std::vector<std::unique_ptr<SaveFolder>> folders_;
   std::vector<PendingFile> files_;
+  bool journaled_ = false;
+  std::vector<const SaveFolder*> journals_;
+  // False when a failed save could not put every file back.
+  bool putBack_ = true;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <grp.h>
 #include <sys/file.h>
 #include <sys/mount.h>
+#include <signal.h>
 #include <sys/xattr.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -19,8 +20,10 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/atomic_file.h"
@@ -291,21 +294,87 @@ TEST_F(PairUnderFault, AFileThatMayNotBeLinkedIsPutBackFromACopy) {
   EXPECT_EQ(folder.EntryCount(), 2u);
 }
 
-// A save that has been made but cannot remove the old file it kept while
-// it ran succeeds, and says where that file stays.
-TEST_F(PairUnderFault, ABackupThatCannotBeRemovedIsReported) {
+// A save that has been made but cannot remove the old files it kept while
+// it ran succeeds, and says where they stay; the next save into the folder
+// tidies up and keeps the new files.
+TEST_F(PairUnderFault, BackupsThatCannotBeRemovedAreReported) {
   std::string output;
-  EXPECT_EQ(Save({"unlinkat:error=EPERM:when=1"}, output), 0);
+  EXPECT_EQ(Save({"unlinkat:error=EPERM"}, output), 0);
   EXPECT_EQ(ReadFile(drawing), "new a");
   EXPECT_EQ(ReadFile(picture), "new b");
-  std::string backup;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
-    if (entry.path().filename().string().starts_with(".a.dxf.zrd-old-")) backup = entry.path();
+  std::string expected;
+  for (const auto& [file, old] : {std::pair(drawing, "old a"), std::pair(picture, "old b")}) {
+    const std::string prefix =
+        std::string(".").append(std::filesystem::path(file).filename().string()).append(".zrd-old-");
+    std::string backup;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+      if (entry.path().filename().string().starts_with(prefix)) backup = entry.path();
+    }
+    ASSERT_FALSE(backup.empty()) << "no backup of " << file << " stayed";
+    EXPECT_EQ(ReadFile(backup), old);
+    expected += file + ": the old file stays as " + backup + ": " + std::strerror(EPERM) + "\n";
   }
-  ASSERT_FALSE(backup.empty()) << "no backup stayed";
-  EXPECT_EQ(ReadFile(backup), "old a");
-  EXPECT_EQ(output,
-            drawing + ": the old file stays as " + backup + ": " + std::strerror(EPERM) + "\n");
+  EXPECT_EQ(output, expected);
+  ReplaceFileAtomically(folder.File("other.dxf"), "other");
+  EXPECT_EQ(ReadFile(drawing), "new a");
+  EXPECT_EQ(ReadFile(picture), "new b");
+  EXPECT_EQ(folder.EntryCount(), 3u);
+}
+
+// The process strace started: its one child.
+pid_t TracedChild(pid_t tracer) {
+  const std::string children =
+      "/proc/" + std::to_string(tracer) + "/task/" + std::to_string(tracer) + "/children";
+  pid_t child = 0;
+  std::ifstream(children) >> child;
+  return child;
+}
+
+// A save of three files killed between its renames: the rename that is
+// `when`-th is held up by strace, and the save killed meanwhile. The next
+// save into the folder, of any file, puts the set back as it was.
+TEST(InterruptedSave, TheNextSaveIntoTheFolderPutsAHalfRenamedSetBack) {
+  if (!ZRD_SAVE_FILES_STATIC) GTEST_SKIP() << "the save helper is linked dynamically here";
+  if (std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "strace is not installed or may not trace here";
+  }
+  for (const int when : {1, 2}) {
+    TempFolder folder;
+    const std::string drawing = folder.File("a.dxf");
+    const std::string picture = folder.File("a.svg");
+    const std::string print = folder.File("a.pdf");
+    WriteFile(drawing, "old a");
+    WriteFile(picture, "old b");
+    const std::string renamed = when == 1 ? drawing : picture;
+    const std::string inject = "inject=renameat:delay_exit=2000000:when=" + std::to_string(when);
+    const pid_t tracer = ::fork();
+    if (tracer == 0) {
+      const int quiet = ::open("/dev/null", O_WRONLY);
+      ::dup2(quiet, STDERR_FILENO);
+      ::execlp("strace", "strace", "-qq", "-o", "/dev/null", "-e", inject.c_str(),
+               ZRD_SAVE_FILES_PATH, drawing.c_str(), "new a", picture.c_str(), "new b",
+               print.c_str(), "new c", nullptr);
+      _exit(127);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (ReadFile(renamed).starts_with("old") && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const pid_t saver = TracedChild(tracer);
+    ASSERT_GT(saver, 0) << "the save is gone before its rename #" << when;
+    ::kill(saver, SIGKILL);
+    // strace would sit out the delay it was asked for.
+    ::kill(tracer, SIGKILL);
+    ::waitpid(tracer, nullptr, 0);
+    ASSERT_EQ(ReadFile(renamed).substr(0, 3), "new") << "no rename #" << when << " before the kill";
+    ASSERT_FALSE(std::filesystem::exists(print)) << when;
+
+    ReplaceFileAtomically(folder.File("other.txt"), "other");
+    EXPECT_EQ(ReadFile(drawing), "old a") << when;
+    EXPECT_EQ(ReadFile(picture), "old b") << when;
+    EXPECT_FALSE(std::filesystem::exists(print)) << when;
+    EXPECT_EQ(folder.EntryCount(), 3u) << when;
+  }
 }
 
 // Capabilities are privileges like setuid: the kernel drops both when a
