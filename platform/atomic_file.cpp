@@ -158,8 +158,11 @@ class Save {
     return renamed > 1;
   }
 
+  // Only a locked folder gets a journal: in another, no later save could
+  // tell a dead save's journal from that of a save still running.
   void WriteJournals() {
     for (const std::unique_ptr<SaveFolder>& folder : folders_) {
+      if (!folder->locked) continue;
       std::vector<JournalEntry> entries;
       for (const PendingFile& file : files_) {
         if (file.folder != folder.get()) continue;

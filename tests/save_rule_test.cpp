@@ -20,10 +20,8 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/atomic_file.h"
@@ -321,59 +319,54 @@ TEST_F(PairUnderFault, BackupsThatCannotBeRemovedAreReported) {
   EXPECT_EQ(folder.EntryCount(), 3u);
 }
 
-// The process strace started: its one child.
-pid_t TracedChild(pid_t tracer) {
-  const std::string children =
-      "/proc/" + std::to_string(tracer) + "/task/" + std::to_string(tracer) + "/children";
-  pid_t child = 0;
-  std::ifstream(children) >> child;
-  return child;
-}
-
-// A save of three files killed between its renames: the rename that is
-// `when`-th is held up by strace, and the save killed meanwhile. The next
-// save into the folder, of any file, puts the set back as it was.
-TEST(InterruptedSave, TheNextSaveIntoTheFolderPutsAHalfRenamedSetBack) {
+// A save of three files, one of them new, killed by strace as it enters a
+// system call: the next save into the folder, of any file, makes the set
+// whole again, as it was before or as the killed save would have left it.
+TEST(InterruptedSave, TheNextSaveIntoTheFolderMakesAKilledSetWhole) {
   if (!ZRD_SAVE_FILES_STATIC) GTEST_SKIP() << "the save helper is linked dynamically here";
   if (std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0) {
     GTEST_SKIP() << "strace is not installed or may not trace here";
   }
-  for (const int when : {1, 2}) {
+  struct Case {
+    std::string killedAt;
+    bool keptNew;
+  };
+  const Case cases[] = {
+      // After the drawing's rename and the new file's link, before the
+      // picture's rename.
+      {"renameat:signal=KILL:when=2", false},
+      // Every file renamed; the journal not yet removed.
+      {"unlinkat:signal=KILL:when=1", true},
+  };
+  for (const Case& c : cases) {
     TempFolder folder;
     const std::string drawing = folder.File("a.dxf");
-    const std::string picture = folder.File("a.svg");
     const std::string print = folder.File("a.pdf");
+    const std::string picture = folder.File("a.svg");
     WriteFile(drawing, "old a");
     WriteFile(picture, "old b");
-    const std::string renamed = when == 1 ? drawing : picture;
-    const std::string inject = "inject=renameat:delay_exit=2000000:when=" + std::to_string(when);
-    const pid_t tracer = ::fork();
-    if (tracer == 0) {
-      const int quiet = ::open("/dev/null", O_WRONLY);
-      ::dup2(quiet, STDERR_FILENO);
-      ::execlp("strace", "strace", "-qq", "-o", "/dev/null", "-e", inject.c_str(),
-               ZRD_SAVE_FILES_PATH, drawing.c_str(), "new a", picture.c_str(), "new b",
-               print.c_str(), "new c", nullptr);
-      _exit(127);
-    }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (ReadFile(renamed).starts_with("old") && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    const pid_t saver = TracedChild(tracer);
-    ASSERT_GT(saver, 0) << "the save is gone before its rename #" << when;
-    ::kill(saver, SIGKILL);
-    // strace would sit out the delay it was asked for.
-    ::kill(tracer, SIGKILL);
-    ::waitpid(tracer, nullptr, 0);
-    ASSERT_EQ(ReadFile(renamed).substr(0, 3), "new") << "no rename #" << when << " before the kill";
-    ASSERT_FALSE(std::filesystem::exists(print)) << when;
+    const std::string command = "strace -qq -o /dev/null -e inject=" + c.killedAt +
+                                " " ZRD_SAVE_FILES_PATH " " + drawing + " 'new a' " + print +
+                                " 'new c' " + picture + " 'new b' 2>/dev/null";
+    const int status = std::system(command.c_str());
+    // strace dies of its save's signal, or the shell reports it.
+    const bool killed = (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) ||
+                        (WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGKILL);
+    ASSERT_TRUE(killed) << c.killedAt;
+    ASSERT_EQ(ReadFile(drawing), "new a") << c.killedAt;
+    ASSERT_EQ(ReadFile(picture), c.keptNew ? "new b" : "old b") << c.killedAt;
 
     ReplaceFileAtomically(folder.File("other.txt"), "other");
-    EXPECT_EQ(ReadFile(drawing), "old a") << when;
-    EXPECT_EQ(ReadFile(picture), "old b") << when;
-    EXPECT_FALSE(std::filesystem::exists(print)) << when;
-    EXPECT_EQ(folder.EntryCount(), 3u) << when;
+    EXPECT_EQ(ReadFile(drawing), c.keptNew ? "new a" : "old a") << c.killedAt;
+    EXPECT_EQ(ReadFile(picture), c.keptNew ? "new b" : "old b") << c.killedAt;
+    EXPECT_EQ(std::filesystem::exists(print), c.keptNew) << c.killedAt;
+    std::size_t hidden = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+      const std::string name = entry.path().filename();
+      // A hidden name of a temporary stays for the next save of its file.
+      if (name.starts_with(".") && name.find(".zrd-new-") == std::string::npos) ++hidden;
+    }
+    EXPECT_EQ(hidden, 0u) << c.killedAt << ": a backup or the journal stayed";
   }
 }
 
