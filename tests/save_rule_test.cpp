@@ -302,8 +302,8 @@ TEST_F(PairUnderFault, BackupsThatCannotBeRemovedAreReported) {
   EXPECT_EQ(ReadFile(picture), "new b");
   std::string expected;
   for (const auto& [file, old] : {std::pair(drawing, "old a"), std::pair(picture, "old b")}) {
-    const std::string prefix =
-        std::string(".").append(std::filesystem::path(file).filename().string()).append(".zrd-old-");
+    const std::string name = std::filesystem::path(file).filename();
+    const std::string prefix = std::string(".").append(name).append(".zrd-old-");
     std::string backup;
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
       if (entry.path().filename().string().starts_with(prefix)) backup = entry.path();
