@@ -27,6 +27,7 @@
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
 #include "platform/save_folder.h"
+#include "strace_fixture.h"
 #include "temp_folder.h"
 
 namespace {
@@ -253,13 +254,12 @@ TEST(RollBack, RefusesAFileWhoseOldContentCannotBeKept) {
 
 // Saves a pair of files with tests/save_files_main.cpp under strace, which
 // injects the faults `injections` (strace's -e inject= values) into it.
-class PairUnderFault : public ::testing::Test {
+class PairUnderFault : public StraceTest {
  protected:
   void SetUp() override {
+    StraceTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     if (!ZRD_SAVE_FILES_STATIC) GTEST_SKIP() << "the save helper is linked dynamically here";
-    if (std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0) {
-      GTEST_SKIP() << "strace is not installed or may not trace here";
-    }
     WriteFile(drawing, "old a");
     WriteFile(picture, "old b");
   }
@@ -322,11 +322,10 @@ TEST_F(PairUnderFault, BackupsThatCannotBeRemovedAreReported) {
 // A save of three files, one of them new, killed by strace as it enters a
 // system call: the next save into the folder, of any file, makes the set
 // whole again, as it was before or as the killed save would have left it.
-TEST(InterruptedSave, TheNextSaveIntoTheFolderMakesAKilledSetWhole) {
+class InterruptedSave : public StraceTest {};
+
+TEST_F(InterruptedSave, TheNextSaveIntoTheFolderMakesAKilledSetWhole) {
   if (!ZRD_SAVE_FILES_STATIC) GTEST_SKIP() << "the save helper is linked dynamically here";
-  if (std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0) {
-    GTEST_SKIP() << "strace is not installed or may not trace here";
-  }
   struct Case {
     std::string killedAt;
     bool keptNew;
