@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -195,16 +196,28 @@ class Save {
           file.folder = folder.get();
         }
       }
-      if (file.folder) continue;
-      file.folder = opened.get();
-      distinct.push_back(opened.get());
-      folders_.push_back(std::move(opened));
+      if (!file.folder) {
+        file.folder = opened.get();
+        folders_.push_back(std::move(opened));
+      }
+      const bool listed =
+          std::find(distinct.begin(), distinct.end(), file.folder) != distinct.end();
+      if (!listed && !IsDevice(file)) distinct.push_back(file.folder);
     }
     LockSaveFolders(distinct);
     // Only in a locked folder is a journal sure to be a dead save's.
     for (SaveFolder* folder : distinct) {
       if (folder->locked) RecoverInterruptedSave(*folder);
     }
+  }
+
+  // A device, pipe or socket takes no file into its folder, so a save to
+  // it (/dev/null, /dev/tty) needs no lock that another user may hold.
+  static bool IsDevice(const PendingFile& file) {
+    struct stat info {};
+    return ::fstatat(file.FolderFd(), file.Name(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+           (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) || S_ISFIFO(info.st_mode) ||
+            S_ISSOCK(info.st_mode));
   }
 
   static void Examine(PendingFile& file) {
@@ -264,7 +277,8 @@ class Save {
   static void PrepareRewrite(PendingFile& file) {
     file.temp.reset();
     file.way = Way::kRewrite;
-    FileDescriptor reader(::openat(file.FolderFd(), file.Name(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    FileDescriptor reader(
+        ::openat(file.FolderFd(), file.Name(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     std::string bytes;
     file.oldBytesError = reader.IsOpen() ? ReadAll(reader.get(), bytes) : errno;
     if (file.oldBytesError == 0) file.oldBytes = std::move(bytes);

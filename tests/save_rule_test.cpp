@@ -163,6 +163,22 @@ TEST_F(HeldLock, ASaveIntoAFolderAnotherKeepsLockedFailsAfterAWhile) {
   EXPECT_EQ(folder.EntryCount(), 1u);
 }
 
+// A pipe or device takes no file into its folder: a lock on the folder
+// does not hold its save up (`-o -` writes to /dev/null through the save).
+TEST_F(HeldLock, APipeIsWrittenWhateverLockItsFolderHas) {
+  const std::string fifo = folder.File("pipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const int held = Hold(folder.Path(), O_RDONLY | O_DIRECTORY);
+  EXPECT_EQ(SaveFailure(fifo, "new"), "");
+  char received[8] = {};
+  EXPECT_EQ(::read(reader, received, sizeof received), 3);
+  EXPECT_EQ(std::string(received), "new");
+  ::close(held);
+  ::close(reader);
+}
+
 // A drop box (0733) cannot be opened, so not locked, by those who write
 // into it but may not list it: the save locks a file in it instead, and
 // removes that file when it is done.
