@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "design/equation_of_time.h"
 #include "design/hour_lines.h"
 #include "design/nodus.h"
+#include "design/mark_placing.h"
 #include "design/plate_edge.h"
 #include "design/plate_geometry.h"
 #include "design/style_feet.h"
@@ -25,17 +25,12 @@ namespace {
 using drawing::MarkKind;
 using drawing::Point;
 
-constexpr double kHeight = drawing::kMarkTextHeight;
 // The nodus's circle on the profile, and its caption's two lines under the
 // profile's own captions.
 constexpr double kNodusRadius = 0.02;
 constexpr double kCaptionX = 2.5;
 constexpr double kCaptionY = -0.6;
 constexpr double kCaptionLineStep = 0.07;
-// Labels stand this far clear of their line, and are tried every
-// kStationStep along it.
-constexpr double kLabelGap = 0.006;
-constexpr double kStationStep = 0.01;
 // The analemma's tick reaches this far to each side of the curve.
 constexpr double kTickHalf = 0.012;
 // A second numeral is tried from this far inside the plate's edge inward.
@@ -43,95 +38,6 @@ constexpr double kNumeralFirstInset = 0.05;
 constexpr double kNumeralLastInset = 0.45;
 constexpr double kNumeralInsetStep = 0.005;
 
-PlateRect Plate() { return HorizontalPlateRect(); }
-
-PlateRect Border() { return {-kBorderHalfWidth, kBorderHalfWidth, kBorderBottom, kBorderTop}; }
-
-double Degrees(double dx, double dy) { return std::atan2(dy, dx) * 180 / std::numbers::pi; }
-
-// The same direction turned, if need be, so that a text along it reads
-// from left to right.
-double Readable(double degrees) {
-  while (degrees > 90) degrees -= 180;
-  while (degrees <= -90) degrees += 180;
-  return degrees;
-}
-
-Point Up(double rotation) {
-  return {-std::sin(rotation * DegToRad), std::cos(rotation * DegToRad)};
-}
-
-// Places `text` with its box centred on `centre`, if it fits `area` clear
-// of every text so far.
-bool TryText(PlacedTexts& sink, MarkKind kind, const std::string& text, double rotation,
-             Point centre, const PlateRect& area) {
-  const Point at = drawing::InsertionForCentre(centre, kHeight, rotation);
-  if (!sink.Fits(drawing::OutlineOfText(text, kHeight, rotation, at.x, at.y), area)) return false;
-  sink.AddMarkText(kind, text, rotation, at.x, at.y);
-  return true;
-}
-
-void DrawChains(PlacedTexts& sink, MarkKind kind, const std::vector<Polyline>& chains) {
-  for (const Polyline& chain : chains) {
-    for (std::size_t i = 1; i < chain.size(); ++i) {
-      sink.AddMarkLine(kind, chain[i - 1].x, chain[i - 1].y, chain[i].x, chain[i].y);
-    }
-  }
-}
-
-// A point along a chain and the chain's direction there.
-struct Station {
-  Point point;
-  double direction;
-};
-
-// Points every kStationStep along the chains, in their order.
-std::vector<Station> Stations(const std::vector<Polyline>& chains) {
-  std::vector<Station> stations;
-  for (const Polyline& chain : chains) {
-    double carried = 0;
-    for (std::size_t i = 1; i < chain.size(); ++i) {
-      const double dx = chain[i].x - chain[i - 1].x;
-      const double dy = chain[i].y - chain[i - 1].y;
-      const double length = std::hypot(dx, dy);
-      if (length == 0) continue;
-      for (double s = carried; s < length; s += kStationStep) {
-        stations.push_back({{chain[i - 1].x + dx * s / length, chain[i - 1].y + dy * s / length},
-                            Degrees(dx, dy)});
-      }
-      carried = std::fmod(carried - length, kStationStep);
-      if (carried < 0) carried += kStationStep;
-    }
-  }
-  return stations;
-}
-
-// A date line's label along its line, beside it, from the line's first
-// end inward (from its last end for the second half of the year, so that
-// the two halves' labels keep to their own sides): on the plate where it
-// finds room, else anywhere inside the border.
-void LabelLine(PlacedTexts& sink, MarkKind kind, const std::string& text,
-               const std::vector<Polyline>& chains, bool fromLastEnd) {
-  std::vector<Station> stations = Stations(chains);
-  if (fromLastEnd) std::reverse(stations.begin(), stations.end());
-  const double offset = drawing::HalfDepth(kHeight) + kLabelGap;
-  for (const PlateRect& area : {Plate(), Border()}) {
-    // Along the line where it finds room; level, a little further off it,
-    // where a short piece of line leaves no room along it.
-    for (const bool level : {false, true}) {
-      for (const Station& station : stations) {
-        const double rotation = level ? 0 : Readable(station.direction);
-        const Point up = Up(rotation);
-        const double away = level ? offset + kLabelGap : offset;
-        for (const double side : {1.0, -1.0}) {
-          const Point centre{station.point.x + side * away * up.x,
-                             station.point.y + side * away * up.y};
-          if (TryText(sink, kind, text, rotation, centre, area)) return;
-        }
-      }
-    }
-  }
-}
 
 double LengthOf(const std::vector<Polyline>& chains) {
   double length = 0;
@@ -166,7 +72,7 @@ void DrawDateLines(PlacedTexts& sink, double latitude, DateLineSet set, double n
   std::stable_sort(lines.begin(), lines.end(),
                    [](const Drawn& a, const Drawn& b) { return a.length < b.length; });
   for (const Drawn& line : lines) {
-    LabelLine(sink, kindOf(line.spec), line.spec.label, line.chains,
+    LabelAlong(sink, kindOf(line.spec), line.spec.label, line.chains,
               line.spec.half == YearHalf::Second);
   }
 }
@@ -217,7 +123,7 @@ void DrawDualNumerals(PlacedTexts& sink, double latitude, double longitude, cons
     for (double inset = kNumeralFirstInset; inset <= kNumeralLastInset;
          inset += kNumeralInsetStep) {
       const Point centre{end.x + inset * inward.x, end.y + inset * inward.y};
-      if (TryText(sink, MarkKind::DualNumerals, text, rotation, centre, Plate())) break;
+      if (TryMarkText(sink, MarkKind::DualNumerals, text, rotation, centre, HorizontalPlateRect())) break;
     }
   }
 }
@@ -240,7 +146,7 @@ void DrawMonthMarks(PlacedTexts& sink, const AnalemmaSite& site, double clockHou
     const Point to{mark.point.x + kTickHalf * across.x, mark.point.y + kTickHalf * across.y};
     // Nothing of the marks leaves the plate: a tick at its very edge is
     // left out.
-    if (!Plate().Holds(from) || !Plate().Holds(to)) continue;
+    if (!HorizontalPlateRect().Holds(from) || !HorizontalPlateRect().Holds(to)) continue;
     sink.AddMarkLine(MarkKind::Analemma, from.x, from.y, to.x, to.y);
     if (!labelled) continue;
     const std::string name = mark.label.substr(0, 3);
@@ -249,7 +155,7 @@ void DrawMonthMarks(PlacedTexts& sink, const AnalemmaSite& site, double clockHou
       for (const double side : {1.0, -1.0}) {
         const Point centre{mark.point.x + side * distance * across.x,
                            mark.point.y + side * distance * across.y};
-        if (TryText(sink, MarkKind::Analemma, name, 0, centre, Plate())) {
+        if (TryMarkText(sink, MarkKind::Analemma, name, 0, centre, HorizontalPlateRect())) {
           placed = true;
           break;
         }
