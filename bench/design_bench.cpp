@@ -10,6 +10,9 @@
 //                    stay within 1.5x CatProcess
 //   ToolProcessPdf   the same, writing the DXF and the PDF template together
 //   CatProcess       cat copying the same drawing, from start to exit
+//   ToolProcessEveryMark, CatProcessEveryMark
+//                    the same two with --date-lines=months, --analemma=hours
+//                    and --dual-numerals: the tool is to stay within 2x cat
 // The two process benchmarks also count the child's own CPU time.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -41,10 +44,20 @@ const design::DesignInputs kDefaultSite{
     {"0", "0", "0"}, {"51", "32", "0.0"}, design::DialZone::Gmt(0)};
 
 // One design run of the default site into a DXF document saved at `path`.
-bool RunInto(dxf::DxfWriter& drawing, const std::string& path) {
+bool RunInto(dxf::DxfWriter& drawing, const std::string& path,
+             const design::DialOptions& options = {}) {
   QuietStatus status;
-  return design::RunDesign(kDefaultSite, ".", status, {{&drawing, path}}).outcome ==
+  return design::RunDesign(kDefaultSite, ".", status, {{&drawing, path}}, options).outcome ==
          design::DesignOutcome::Finished;
+}
+
+// What --date-lines=months --analemma=hours --dual-numerals ask for.
+design::DialOptions EveryMark() {
+  design::DialOptions options;
+  options.dateLines = design::DateLineSet::Months;
+  options.analemma = design::AnalemmaTimes::EveryHour;
+  options.dualNumerals = true;
+  return options;
 }
 
 std::string DefaultSiteBytes() {
@@ -70,17 +83,9 @@ void DesignNoSave(benchmark::State& state) {
 }
 
 void DesignEveryMark(benchmark::State& state) {
-  design::DialOptions options;
-  options.dateLines = design::DateLineSet::Months;
-  options.analemma = design::AnalemmaTimes::EveryHour;
-  options.dualNumerals = true;
   for (auto _ : state) {
     dxf::DxfWriter drawing;
-    QuietStatus status;
-    if (design::RunDesign(kDefaultSite, ".", status, {{&drawing, "/dev/null"}}, options).outcome !=
-        design::DesignOutcome::Finished) {
-      state.SkipWithError("design run failed");
-    }
+    if (!RunInto(drawing, "/dev/null", EveryMark())) state.SkipWithError("design run failed");
   }
 }
 
@@ -157,6 +162,22 @@ void CatProcess(benchmark::State& state) {
   RunProcess(state, {"/bin/cat", source}, copy.c_str());
 }
 
+void ToolProcessEveryMark(benchmark::State& state) {
+  const std::string copy = BenchFolder() + "/tool-marks.dxf";
+  RunProcess(state,
+             {ZRD_CLI_PATH, "-o", "-", "--date-lines=months", "--analemma=hours",
+              "--dual-numerals"},
+             copy.c_str());
+}
+
+void CatProcessEveryMark(benchmark::State& state) {
+  const std::string source = BenchFolder() + "/source-marks.dxf";
+  dxf::DxfWriter drawing;
+  RunInto(drawing, source, EveryMark());
+  const std::string copy = BenchFolder() + "/copy-marks.dxf";
+  RunProcess(state, {"/bin/cat", source}, copy.c_str());
+}
+
 }  // namespace
 
 BENCHMARK(DesignRun);
@@ -167,5 +188,7 @@ BENCHMARK(PdfTemplate);
 BENCHMARK(ToolProcess)->UseRealTime();
 BENCHMARK(ToolProcessPdf)->UseRealTime();
 BENCHMARK(CatProcess)->UseRealTime();
+BENCHMARK(ToolProcessEveryMark)->UseRealTime();
+BENCHMARK(CatProcessEveryMark)->UseRealTime();
 
 int main(int argc, char** argv) { return RunBenchmarksAndClean(argc, argv); }

@@ -35,9 +35,9 @@ MarkStyle StyleOf(drawing::MarkKind kind) {
   return {"NODUS", kColour};
 }
 
-void Group(LineBuffer& lines, const char* code, std::string value) {
+void Group(LineBuffer& lines, const char* code, std::string_view value) {
   lines.Add(code);
-  lines.Add(std::move(value));
+  lines.Add(value);
 }
 
 void EntityStart(LineBuffer& lines, const char* type, const char* layer = kLayer,
@@ -96,10 +96,16 @@ void WriteDxfFooter(LineBuffer& lines) {
 void DxfWriter::LineRecord(const char* layer, double startX, double startY, double endX,
                            double endY, const char* colour) {
   EntityStart(DxfLines, "LINE", layer, colour);
-  Group(DxfLines, "10", LengthText(startX));
-  Group(DxfLines, "20", LengthText(startY));
-  Group(DxfLines, "11", LengthText(endX));
-  Group(DxfLines, "21", LengthText(endY));
+  if (lastEnd_ && lastEnd_->x == startX && lastEnd_->y == startY) {
+    Group(DxfLines, "10", lastEnd_->xText);
+    Group(DxfLines, "20", lastEnd_->yText);
+  } else {
+    Group(DxfLines, "10", LengthText(startX));
+    Group(DxfLines, "20", LengthText(startY));
+  }
+  lastEnd_ = FormattedPoint{endX, endY, LengthText(endX), LengthText(endY)};
+  Group(DxfLines, "11", lastEnd_->xText);
+  Group(DxfLines, "21", lastEnd_->yText);
 }
 
 std::string DxfWriter::LengthText(double drawingUnits) const {
@@ -158,9 +164,9 @@ void DxfWriter::AddMarkText(drawing::MarkKind kind, const std::string& text, dou
              x, y);
 }
 
-void DxfWriter::TextRecord(std::string height, const std::string& text, double rotation, double x,
+void DxfWriter::TextRecord(const std::string& height, const std::string& text, double rotation, double x,
                            double y) {
-  Group(DxfLines, "40", std::move(height));
+  Group(DxfLines, "40", height);
   Group(DxfLines, "50", FormatGeneral(rotation));
   Group(DxfLines, "72", kCentred);
   Group(DxfLines, "1", text);

@@ -46,7 +46,7 @@ class DxfWriter : public drawing::DrawingDocument {
   void LineRecord(const char* layer, double startX, double startY, double endX, double endY,
                   const char* colour);
   // A TEXT entity's groups after its layer and colour.
-  void TextRecord(std::string height, const std::string& text, double rotation, double x,
+  void TextRecord(const std::string& height, const std::string& text, double rotation, double x,
                   double y);
   // A length or coordinate in the coordinate form, at true size when scaled.
   std::string LengthText(double drawingUnits) const;
@@ -55,6 +55,13 @@ class DxfWriter : public drawing::DrawingDocument {
 
   std::optional<drawing::PrintLength> gnomonLength_;
   LineBuffer DxfLines;
+  // The last LINE's end and its texts: a chain's next line starts there,
+  // and its coordinates need not be formatted again.
+  struct FormattedPoint {
+    double x, y;
+    std::string xText, yText;
+  };
+  std::optional<FormattedPoint> lastEnd_;
 };
 
 }  // namespace dxf
