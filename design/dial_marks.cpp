@@ -130,18 +130,38 @@ void DrawDualNumerals(PlacedTexts& sink, double latitude, double longitude, cons
 
 // A tick across the analemma at the first of each month; on `labelled`
 // analemmas the month's name beside it.
+// The direction of the chord nearest to `p`, as a unit vector; none for
+// chains without a chord of any length.
+std::optional<Point> NearestChordDirection(const std::vector<Polyline>& chains, Point p) {
+  std::optional<Point> direction;
+  double nearest = INFINITY;
+  for (const Polyline& chain : chains) {
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+      const double dx = chain[i].x - chain[i - 1].x;
+      const double dy = chain[i].y - chain[i - 1].y;
+      const double length2 = dx * dx + dy * dy;
+      if (length2 == 0) continue;
+      const double f = std::clamp(
+          ((p.x - chain[i - 1].x) * dx + (p.y - chain[i - 1].y) * dy) / length2, 0.0, 1.0);
+      const double distance =
+          std::hypot(p.x - chain[i - 1].x - f * dx, p.y - chain[i - 1].y - f * dy);
+      if (distance < nearest) {
+        nearest = distance;
+        direction = Point{dx / std::sqrt(length2), dy / std::sqrt(length2)};
+      }
+    }
+  }
+  return direction;
+}
+
 void DrawMonthMarks(PlacedTexts& sink, const AnalemmaSite& site, double clockHour,
-                    bool labelled) {
+                    const std::vector<Polyline>& chains, bool labelled) {
   for (const MonthMark& mark : AnalemmaMonthMarks(site, clockHour)) {
-    const double day = DayOfYear(mark.month, 1);
-    const std::optional<Point> before = AnalemmaPoint(site, clockHour, day - 0.5);
-    const std::optional<Point> after = AnalemmaPoint(site, clockHour, day + 0.5);
-    if (!before || !after) continue;
-    const double dx = after->x - before->x;
-    const double dy = after->y - before->y;
-    const double length = std::hypot(dx, dy);
-    if (length == 0) continue;
-    const Point across{-dy / length, dx / length};
+    // The curve's direction there, from its own chords, which lie within
+    // kChordTolerance of it.
+    const std::optional<Point> along = NearestChordDirection(chains, mark.point);
+    if (!along) continue;
+    const Point across{-along->y, along->x};
     const Point from{mark.point.x - kTickHalf * across.x, mark.point.y - kTickHalf * across.y};
     const Point to{mark.point.x + kTickHalf * across.x, mark.point.y + kTickHalf * across.y};
     // Nothing of the marks leaves the plate: a tick at its very edge is
@@ -175,10 +195,16 @@ void DrawAnalemmas(PlacedTexts& sink, const AnalemmaSite& site, AnalemmaTimes ti
       if (night.Shows(ClockDirection(hour, correction, site.latitude))) hours.push_back(hour);
     }
   }
-  for (const int hour : hours) DrawChains(sink, MarkKind::Analemma, Analemma(site, hour));
+  std::vector<std::vector<Polyline>> figures;
+  for (const int hour : hours) {
+    figures.push_back(Analemma(site, hour));
+    DrawChains(sink, MarkKind::Analemma, figures.back());
+  }
   // One set of month names is enough to read every figure's ticks by:
   // noon's, whose figure stands clearest.
-  for (const int hour : hours) DrawMonthMarks(sink, site, hour, hour == 12);
+  for (std::size_t i = 0; i < hours.size(); ++i) {
+    DrawMonthMarks(sink, site, hours[i], figures[i], hours[i] == 12);
+  }
 }
 
 }  // namespace
