@@ -54,10 +54,9 @@ std::string RunPath(const std::string& fileName) {
 class Documents {
  public:
   explicit Documents(const cli::Options& options)
-      : drawing_(options.gnomonLengthGiven ? dxf::DxfWriter(options.gnomonLength)
-                                           : dxf::DxfWriter()),
-        picture_(options.gnomonLength),
-        printTemplate_(options.gnomonLength, options.paper),
+      : drawing_(options.gnomonLength ? dxf::DxfWriter(*options.gnomonLength) : dxf::DxfWriter()),
+        picture_(cli::PrintedGnomon(options)),
+        printTemplate_(cli::PrintedGnomon(options), options.paper),
         asked_{{{&drawing_, options.dxfFileName},
                 {&picture_, options.svgFileName},
                 {&printTemplate_, options.pdfFileName}}} {}
