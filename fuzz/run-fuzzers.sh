@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs every fuzzer of a fuzz build for SECONDS each, from a copy of its
 # committed seeds (fuzz/corpus/NAME) with its dictionary
-# (fuzz/dictionaries/NAME.dict). Only the end of each log is shown, but the
+# (fuzz/dictionaries/NAME.dict). Only a fuzzer's executions are shown, or
+# the end of its log when it fails; the
 # fuzzer's own exit status decides: a crash or a failed check stops the run
 # with status 1 and keeps the input that did it in BUILD/artifacts.
 # Usage: fuzz/run-fuzzers.sh BUILD SECONDS
@@ -26,6 +27,8 @@ for fuzzer in "$build"/fuzz/*_fuzz; do
     echo "$fuzzer failed (exit status $status); its input is in $artifacts" >&2
     exit 1
   fi
-  tail -n 3 "$work/log"
+  printf '%s: ' "$name"
+  grep -E '^stat::(number_of_executed_units|average_exec_per_sec)' "$work/log" | tr -s ' \n' '  '
+  echo
   rm -rf "$work"
 done
