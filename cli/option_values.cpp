@@ -41,7 +41,8 @@ std::string DegreesForBoxes(const std::string& degrees, std::string_view decimal
     return degrees;
   }
   char digits[512];
-  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
+  const auto [end, ec] =
+      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
   if (ec != std::errc()) return degrees;
   std::string text(digits, end);
   if (const std::size_t point = text.find('.'); point != std::string::npos) {

@@ -15,6 +15,7 @@
 #include "platform/same_file.h"
 
 namespace cli {
+namespace {
 
 // One coordinate as the options give it: whole, or box by box.
 struct CoordinateArgs {
@@ -23,6 +24,8 @@ struct CoordinateArgs {
   std::optional<std::string> boxes[3];
   const char* boxOptions[3];
 };
+
+}  // namespace
 
 struct ParseState {
   Options options;
@@ -38,7 +41,8 @@ namespace {
 using State = ParseState;
 using Value = const std::string&;
 
-constexpr std::string_view kZones = "LAT none -12 -11 -10 -9 -8 -7 -6 -5 -4 -3 -2 -1 0 1 2 3 4 5 6 7 8 9 10 11 12 13";
+constexpr std::string_view kZones =
+    "LAT none -12 -11 -10 -9 -8 -7 -6 -5 -4 -3 -2 -1 0 1 2 3 4 5 6 7 8 9 10 11 12 13";
 
 const OptionSpec kOptions[] = {
     {"lat", 0, "DEGREES", OptionGroup::Site,
@@ -76,7 +80,8 @@ const OptionSpec kOptions[] = {
      "write a template to print at true size to FILE,\ntiled over pages, with a check bar to "
      "measure",
      "", [](State& s, Value v) { s.options.pdfFileName = v; }, &Options::pdfFileName},
-    {"paper", 0, "PAPER", OptionGroup::Output, "the template's paper: a4, letter or a3 (default a4)",
+    {"paper", 0, "PAPER", OptionGroup::Output,
+     "the template's paper: a4, letter or a3 (default a4)",
      "a4 letter a3", [](State& s, Value v) { s.options.paper = PaperValue(v); }},
     {"gnomon-length", 0, "LENGTH", OptionGroup::Output,
      "the gnomon's printed length: a number and mm, cm\nor in, from 0.001mm to 1 km (default "
@@ -267,7 +272,9 @@ std::string OptionLabel(const OptionSpec& spec) {
   std::string label;
   if (spec.letter != 0) {
     label = std::string("-") + spec.letter;
-    if (spec.name.empty()) return spec.metavar.empty() ? label : label + " " + std::string(spec.metavar);
+    if (spec.name.empty()) {
+      return spec.metavar.empty() ? label : label + " " + std::string(spec.metavar);
+    }
     label += ", ";
   }
   label += "--" + std::string(spec.name);

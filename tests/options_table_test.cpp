@@ -61,7 +61,8 @@ std::set<std::string> Completions(const std::vector<std::string>& words) {
       "printf '%s\\n' \"${COMPREPLY[@]}\"\n";
   WriteFile(folder.File("complete.sh"), script);
   std::string command = "bash ";
-  command.append(folder.File("complete.sh")).append(" >").append(folder.File("out")).append(" 2>&1");
+  command.append(folder.File("complete.sh")).append(" >").append(folder.File("out"));
+  command.append(" 2>&1");
   EXPECT_EQ(std::system(command.c_str()), 0) << ReadFile(folder.File("out"));
   return Words(ReadFile(folder.File("out")));
 }
@@ -186,7 +187,8 @@ bool Names(const std::string& arg, const cli::OptionSpec& spec) {
 TEST(OptionTable, FuzzerDictionaryAndSeedsHoldEveryOption) {
   const std::string dictionary = ReadFile(kSourceDir + "/fuzz/dictionaries/options.dict");
   std::vector<std::vector<std::string>> seeds;
-  for (const auto& entry : std::filesystem::directory_iterator(kSourceDir + "/fuzz/corpus/options")) {
+  const std::string seedFolder = kSourceDir + "/fuzz/corpus/options";
+  for (const auto& entry : std::filesystem::directory_iterator(seedFolder)) {
     seeds.push_back(Arguments(ReadFile(entry.path())));
     EXPECT_EQ(Refusal(seeds.back()), "") << entry.path();
   }
