@@ -72,7 +72,7 @@ void Load(const platform::IniFile& settings, const SettingsKey& entry, const QWi
   }
 }
 
-void Save(platform::IniFile& settings, const SettingsKey& entry, const QWidget& form) {
+void Save(platform::IniWrites& settings, const SettingsKey& entry, const QWidget& form) {
   switch (entry.storedAs) {
     case StoredAs::Text:
     case StoredAs::FileName:
@@ -107,8 +107,11 @@ void THorizontalForm::FormCreate() {
 
 void THorizontalForm::FormDestroy() {
   MakeFolderOf(settingsFileName_);
-  platform::IniFile settings(settingsFileName_);
+  // Every key goes into the file in one replacement, so that a crash or a
+  // failed write never leaves some keys saved and the rest not.
+  platform::IniWrites settings;
   for (const SettingsKey& entry : kSettingsKeys) Save(settings, entry, *this);
+  platform::IniFile(settingsFileName_).Write(settings);
 }
 
 }  // namespace app

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 TEST(FormatDms, RoundsToHundredthsOfASecondBeforeSplitting) {
@@ -30,6 +32,31 @@ TEST(FormatDms, DecidesAHalfOnTheExactProduct) {
   const double angle = 0.3429347222222222;
   ASSERT_EQ(angle * 360000.0, 123456.5);
   EXPECT_EQ(drawing::FormatDms(angle), "0'20'34.56\"");
+}
+
+// Odd multiples of 1/128 of a degree are exactly representable and lie
+// exactly halfway between two hundredths of a second (1/128 of a degree is
+// 28.125 seconds): every one rounds up, whether the lower neighbour is odd
+// or even.
+TEST(FormatDms, RoundsAnExactHalfUp) {
+  struct Case {
+    double angle;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1.0 / 128, "0'0'28.13\""},
+      {3.0 / 128, "0'1'24.38\""},
+      {5.0 / 128, "0'2'20.63\""},
+      {127.0 / 128, "0'59'31.88\""},
+      {10 + 43.0 / 128, "10'20'9.38\""},
+      {51 + 1.0 / 128, "51'0'28.13\""},
+      {89 + 65.0 / 128, "89'30'28.13\""},
+      {359 + 127.0 / 128, "359'59'31.88\""},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(c.angle * 360000.0 - std::floor(c.angle * 360000.0), 0.5) << c.angle;
+    EXPECT_EQ(drawing::FormatDms(c.angle), c.text) << c.angle;
+  }
 }
 
 }  // namespace

@@ -101,10 +101,13 @@ TEST_F(AtomicFile, ReplacesSeveralFilesOnlyWhenAllCanBeWritten) {
 
   EXPECT_THROW(platform::ReplaceFilesAtomically({{first, "new a"}, {"/dev/full", "b"}}), FileError);
   EXPECT_EQ(ReadFile(first), "old a");
+  EXPECT_EQ(folder.EntryCount(), 1u);
 
   platform::ReplaceFilesAtomically({{first, "new a"}, {second, "new b"}});
   EXPECT_EQ(ReadFile(first), "new a");
   EXPECT_EQ(ReadFile(second), "new b");
+  // No temporary file and no backup of the replaced one stays behind.
+  EXPECT_EQ(folder.EntryCount(), 2u);
 }
 
 struct stat StatOf(const std::string& path) {

@@ -16,6 +16,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
+#include "strace_fixture.h"
 #include "temp_folder.h"
 
 namespace {
@@ -79,14 +80,14 @@ TEST_F(FullDisk, ASaveThatDoesNotFitChangesNothingAndLeavesNothing) {
 
 // Runs tests/save_files_main.cpp under strace, which makes the `when`-th
 // call of `syscalls` fail with `error`.
-class InjectedFaults : public ::testing::Test {
+class InjectedFaults : public StraceTest {
  protected:
   void SetUp() override {
+    StraceTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     if (!ZRD_SAVE_FILES_STATIC) {
-      GTEST_SKIP() << "the save helper is linked dynamically here, and faults would hit the loader";
-    }
-    if (std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0) {
-      GTEST_SKIP() << "strace is not installed or may not trace here";
+      GTEST_SKIP() << "the save helper is linked dynamically in this build (sanitizers), "
+                      "and faults would hit the loader; the release build runs these";
     }
   }
 

@@ -22,6 +22,7 @@ namespace {
 using namespace std::string_literals;
 using platform::FileError;
 using platform::IniFile;
+using platform::IniWrites;
 using platform::ParseIniInteger;
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
@@ -104,7 +105,7 @@ class IniFileTest : public ::testing::Test {
     const std::string before = regular ? ReadFile(path) : "";
     const std::size_t entries = folder.EntryCount();
     try {
-      ini.WriteString("Location", "Long Degrees", "5");
+      ini.Write(IniWrites().WriteString("Location", "Long Degrees", "5"));
       ADD_FAILURE() << "the write was not refused";
     } catch (const FileError& error) {
       EXPECT_EQ(error.what(), "Unable to write to " + path);
@@ -254,7 +255,7 @@ TEST_F(IniFileTest, TextsReadBackExactlyAsWritten) {
   };
   IniFile ini(path);
   for (const std::string& value : values) {
-    ini.WriteString("Location", "Long Degrees", value);
+    ini.Write(IniWrites().WriteString("Location", "Long Degrees", value));
     EXPECT_EQ(ini.ReadString("Location", "Long Degrees", "<default>"), value) << value;
   }
   EXPECT_EQ(ReadFile(path), "[Location]\nLong Degrees=" + std::string(2047, 'x') + "\n");
@@ -269,32 +270,33 @@ TEST_F(IniFileTest, IntegersAndBooleansAreStoredAsPlainDecimals) {
       {kMin, "-2147483648"}, {-13, "-13"}, {0, "0"}, {14, "14"}, {kMax, "2147483647"}};
   IniFile ini(path);
   for (const Case& c : cases) {
-    ini.WriteInteger("Location", "Time Zone Index", c.value);
+    ini.Write(IniWrites().WriteInteger("Location", "Time Zone Index", c.value));
     EXPECT_EQ(ini.ReadString("Location", "Time Zone Index", ""), c.stored);
     EXPECT_EQ(ini.ReadInteger("Location", "Time Zone Index", 77), c.value);
   }
-  ini.WriteBool("Location", "DST", true);
+  ini.Write(IniWrites().WriteBool("Location", "DST", true));
   EXPECT_EQ(ini.ReadString("Location", "DST", ""), "1");
   EXPECT_TRUE(ini.ReadBool("Location", "DST", false));
-  ini.WriteBool("Location", "DST", false);
+  ini.Write(IniWrites().WriteBool("Location", "DST", false));
   EXPECT_EQ(ini.ReadString("Location", "DST", ""), "0");
   EXPECT_FALSE(ini.ReadBool("Location", "DST", true));
 }
 
-// The window saves its nine keys in this order at every close; the second
-// save must find and replace every key, not add them again.
+// The window saves its nine keys in this order, in one write, at every
+// close; the second save must find and replace every key, not add them
+// again.
 TEST_F(IniFileTest, TheSaveOrderLaysOutANewFileAndReplacesItInPlace) {
   auto save = [this](const std::string& degrees, std::int32_t zone, bool dst) {
-    IniFile ini(path);
-    ini.WriteString("Location", "Long Degrees", degrees);
-    ini.WriteString("Location", "Long Minutes", "0");
-    ini.WriteString("Location", "Long Seconds", "0");
-    ini.WriteString("Location", "Lat Degrees", "51");
-    ini.WriteString("Location", "Lat Minutes", "32");
-    ini.WriteString("Location", "Lat Seconds", "0.0");
-    ini.WriteInteger("Location", "Time Zone Index", zone);
-    ini.WriteString("General", "Last File", "/opt/dial/Ziradadozo Rezudor.dxf");
-    ini.WriteBool("Location", "DST", dst);
+    IniFile(path).Write(IniWrites()
+                            .WriteString("Location", "Long Degrees", degrees)
+                            .WriteString("Location", "Long Minutes", "0")
+                            .WriteString("Location", "Long Seconds", "0")
+                            .WriteString("Location", "Lat Degrees", "51")
+                            .WriteString("Location", "Lat Minutes", "32")
+                            .WriteString("Location", "Lat Seconds", "0.0")
+                            .WriteInteger("Location", "Time Zone Index", zone)
+                            .WriteString("General", "Last File", "/opt/dial/Ziradadozo Rezudor.dxf")
+                            .WriteBool("Location", "DST", dst));
   };
   auto expected = [](const std::string& degrees, const std::string& zone, const std::string& dst) {
     return "[Location]\nLong Degrees=" + degrees +
@@ -307,6 +309,31 @@ TEST_F(IniFileTest, TheSaveOrderLaysOutANewFileAndReplacesItInPlace) {
   save("", -13, true);
   EXPECT_EQ(ReadFile(path), expected("", "-13", "1"));
   EXPECT_EQ(folder.EntryCount(), 1u);
+}
+
+// The bytes are those the nine changes would leave if each were saved on its
+// own, as earlier versions saved them: a file edited by hand keeps its byte
+// order mark, line breaks, comments, unknown keys and the place of each key.
+TEST_F(IniFileTest, ChangesSavedTogetherLeaveTheBytesOfChangesSavedOneByOne) {
+  IniFile ini = WithText(
+      "\xEF\xBB\xBF; by hand\r\n[general]\r\nColour=sandstone\r\n\r\n"
+      "[ Location ]\r\n  lat degrees = 40 \r\nNote=x\r\n; end\r\n[Maker]\r\nName=A. Mason");
+  ini.Write(IniWrites()
+                .WriteString("Location", "Long Degrees", "7")
+                .WriteString("Location", "Long Minutes", "0")
+                .WriteString("Location", "Long Seconds", "0")
+                .WriteString("Location", "Lat Degrees", "51")
+                .WriteString("Location", "Lat Minutes", "32")
+                .WriteString("Location", "Lat Seconds", "0.0")
+                .WriteInteger("Location", "Time Zone Index", -5)
+                .WriteString("General", "Last File", "/home/ann/dial.dxf")
+                .WriteBool("Location", "DST", true));
+  EXPECT_EQ(ReadFile(path),
+            "\xEF\xBB\xBF; by hand\r\n[general]\r\nColour=sandstone\r\n"
+            "Last File=/home/ann/dial.dxf\r\n\r\n"
+            "[ Location ]\r\nLat Degrees=51\r\nNote=x\r\nLong Degrees=7\r\nLong Minutes=0\r\n"
+            "Long Seconds=0\r\nLat Minutes=32\r\nLat Seconds=0.0\r\nTime Zone Index=-5\r\n"
+            "DST=1\r\n; end\r\n[Maker]\r\nName=A. Mason");
 }
 
 TEST_F(IniFileTest, AWriteChangesOneLineAndKeepsEveryOtherByte) {
@@ -348,7 +375,7 @@ TEST_F(IniFileTest, AWriteChangesOneLineAndKeepsEveryOtherByte) {
   };
   for (const Case& c : cases) {
     IniFile ini = WithText(c.before);
-    ini.WriteString(c.section, c.key, c.value);
+    ini.Write(IniWrites().WriteString(c.section, c.key, c.value));
     EXPECT_EQ(ReadFile(path), c.after) << c.before;
   }
 }
@@ -358,7 +385,7 @@ TEST_F(IniFileTest, AValueKeepsOnlyItsFirstLine) {
   const std::string values[] = {"x\n[General]\nLast File=/etc/passwd", "x\r\nLast File=y", "x\rz"};
   for (const std::string& value : values) {
     IniFile ini = WithText("[Location]\n");
-    ini.WriteString("Location", "Long Degrees", value);
+    ini.Write(IniWrites().WriteString("Location", "Long Degrees", value));
     EXPECT_EQ(ReadFile(path), "[Location]\nLong Degrees=x\n");
     EXPECT_EQ(ini.ReadString("General", "Last File", "<default>"), "<default>");
   }
@@ -375,7 +402,10 @@ TEST_F(IniFileTest, RefusesNamesThatWouldNotReadBack) {
   };
   for (const Case& c : cases) {
     IniFile ini = WithText("[Location]\nA=1\n");
-    EXPECT_THROW(ini.WriteString(c.section, c.key, "2"), std::invalid_argument) << c.key;
+    // The good change before the bad one is not saved either.
+    const IniWrites writes =
+        IniWrites().WriteString("Location", "A", "9").WriteString(c.section, c.key, "2");
+    EXPECT_THROW(ini.Write(writes), std::invalid_argument) << c.key;
     EXPECT_EQ(ReadFile(path), "[Location]\nA=1\n");
   }
 }
@@ -395,7 +425,7 @@ TEST_F(IniFileTest, WritesThroughADanglingLinkAndKeepsTheLink) {
   const std::string real = folder.File("real.ini");
   std::filesystem::create_symlink("real.ini", path);
   IniFile ini(path);
-  ini.WriteInteger("Location", "Long Degrees", 5);
+  ini.Write(IniWrites().WriteInteger("Location", "Long Degrees", 5));
   EXPECT_TRUE(std::filesystem::is_symlink(path));
   EXPECT_EQ(ReadFile(real), "[Location]\nLong Degrees=5\n");
 }
@@ -438,7 +468,7 @@ TEST_F(IniFileUnprivileged, WritesAWritableFileInAFolderClosedToWriting) {
   IniFile ini = WithText("; shared\n[Location]\nLong Degrees=1\n");
   ::chmod(path.c_str(), 0666);
   ::chmod(folder.Path().c_str(), 0555);
-  ini.WriteInteger("Location", "Long Degrees", 7);
+  ini.Write(IniWrites().WriteInteger("Location", "Long Degrees", 7));
   EXPECT_EQ(ReadFile(path), "; shared\n[Location]\nLong Degrees=7\n");
 }
 

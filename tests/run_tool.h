@@ -25,13 +25,21 @@ inline std::string ShellQuoted(const std::string& text) {
   return quoted;
 }
 
+// The command-line tool: as built, or the copy that ZRD_CLI_PATH in the
+// environment names (tests/run-unprivileged.sh makes one that an
+// unprivileged user may reach).
+inline std::string ToolPath() {
+  const char* copy = std::getenv("ZRD_CLI_PATH");
+  return copy != nullptr && *copy != '\0' ? copy : ZRD_CLI_PATH;
+}
+
 // Runs the built ziradadozo-rezudor-dxf with `args`, under `locale` when one
 // is given, capturing both output streams; standard output goes to
 // `stdoutPath` instead when one is given.
 inline ToolRun RunTool(const std::vector<std::string>& args, const std::string& locale = "C",
                        const std::string& stdoutPath = "") {
   TempFolder streams;
-  std::string command = std::string("LC_ALL=") + ShellQuoted(locale) + " " + ShellQuoted(ZRD_CLI_PATH);
+  std::string command = std::string("LC_ALL=") + ShellQuoted(locale) + " " + ShellQuoted(ToolPath());
   for (const std::string& arg : args) command.append(" ").append(ShellQuoted(arg));
   const std::string out = stdoutPath.empty() ? streams.File("out") : ShellQuoted(stdoutPath);
   command.append(" >").append(out).append(" 2>").append(streams.File("err"));

@@ -196,6 +196,45 @@ TEST(SvgSize, PrintsOneDrawingUnitAtTheGnomonLength) {
   }
 }
 
+// Strokes print at a fixed width whatever the gnomon length and its unit:
+// 0.25 mm, the sub-hour lines (the picture's last strokes) 0.13 mm.
+TEST(SvgSize, PrintsEveryStrokeAtItsWidthOnPaper) {
+  struct Case {
+    std::vector<std::string> args;
+    double millimetresPerUnit;
+  };
+  const Case cases[] = {{{}, 100},
+                        {{"--gnomon-length=100mm"}, 100},
+                        {{"--gnomon-length=12.5cm"}, 125},
+                        {{"--gnomon-length=2.5in"}, 63.5},
+                        {{"--gnomon-length=0.75in"}, 19.05}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.empty() ? "no gnomon length" : c.args.front());
+    TempFolder folder;
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--minutes=15", "-o", folder.File("dial.dxf"),
+                             "--svg=" + folder.File("dial.svg")});
+    ASSERT_EQ(RunTool(args).exitCode, 0);
+    const Picture picture = ReadPicture(ReadFile(folder.File("dial.svg")));
+    std::size_t subHourLines = 0;
+    for (const DxfEntity& e : OfType(ReadDxfEntities(ReadFile(folder.File("dial.dxf"))), "LINE")) {
+      if (e.groups.at(8) == "MINUTES") ++subHourLines;
+    }
+    ASSERT_GT(subHourLines, 0u);
+    ASSERT_LT(subHourLines, picture.strokeStyles.size());
+    const std::size_t firstSubHour = picture.strokeStyles.size() - subHourLines;
+    for (std::size_t i = 0; i < picture.strokeStyles.size(); ++i) {
+      const double onPaper =
+          ParseNumber(ValueOf(picture.strokeStyles[i], "stroke-width")) * c.millimetresPerUnit;
+      const double expected = i < firstSubHour ? 0.25 : 0.13;
+      if (std::fabs(onPaper - expected) > 1e-6) {
+        ADD_FAILURE() << "stroke " << i << " prints " << onPaper << " mm wide, not " << expected;
+        break;
+      }
+    }
+  }
+}
+
 TEST(SvgOnly, WritesThePictureAndNoDrawing) {
   TempFolder folder;
   const ToolRun run = RunTool({"--svg=" + folder.File("alone.svg")});

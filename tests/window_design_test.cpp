@@ -11,6 +11,7 @@
 
 #include "gui_test_support.h"
 #include "numeric_locale.h"
+#include "run_tool.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ std::string ToolDrawing(const Site& site, const std::string& fileName) {
                    QString::fromStdString(fileName)};
   if (site.daylightSaving) args.append("--dst");
   QProcess tool;
-  tool.start(ZRD_CLI_PATH, args);
+  tool.start(QString::fromStdString(ToolPath()), args);
   EXPECT_TRUE(tool.waitForFinished());
   EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
   return ReadFile(fileName);

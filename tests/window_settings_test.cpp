@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <QCheckBox>
@@ -10,12 +11,14 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "gui_test_support.h"
 #include "app/settings_paths.h"
 #include "numeric_locale.h"
 #include "platform/gui/system_text.h"
 #include "platform/ini/ini_file.h"
+#include "platform/paths.h"
 
 namespace {
 
@@ -131,7 +134,7 @@ TEST_F(WindowSettings, ClosingMakesTheSettingsFolderWhenItIsMissing) {
   EXPECT_EQ(platform::IniFile(settings).ReadString("Location", "Lat Degrees", ""), "51");
 }
 
-constexpr char kBeside[] = "/opt/zrd/bin/Sundial.ini";
+constexpr char kBeside[] = "/opt/zrd/Sundial.ini";
 
 TEST(ProgramFolders, BesideTheProgramWhenItMayBeWrittenThereElseTheUsersFolders) {
   struct Case {
@@ -143,7 +146,7 @@ TEST(ProgramFolders, BesideTheProgramWhenItMayBeWrittenThereElseTheUsersFolders)
   };
   const Case cases[] = {
       {"writable program folder", true, "/cfg", "/home/ann",
-       {kBeside, "/opt/zrd/bin/"}},
+       {kBeside, "/opt/zrd/"}},
       {"configuration home set", false, "/cfg", "/home/ann",
        {"/cfg/ziradadozo-rezudor/Sundial.ini", "/home/ann/"}},
       {"configuration home unset", false, nullptr, "/home/ann/",
@@ -155,11 +158,59 @@ TEST(ProgramFolders, BesideTheProgramWhenItMayBeWrittenThereElseTheUsersFolders)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const app::MayWrite mayWrite = c.besideMayBeWritten
-                                       ? +[](const std::string& path) { return path == kBeside; }
-                                       : +[](const std::string&) { return false; };
     const app::ProgramFolders folders = app::ChooseProgramFolders(
-        "/opt/zrd/bin/ziradadozo-rezudor-design", c.configHome, c.home, mayWrite);
+        "/opt/zrd/ziradadozo-rezudor-design", c.configHome, c.home,
+        [&c](const std::string& path) {
+          return app::SettingsFileFacts{false, c.besideMayBeWritten && path == kBeside};
+        });
+    EXPECT_EQ(folders.settingsFile, c.expected.settingsFile);
+    EXPECT_EQ(folders.outputFolder, c.expected.outputFolder);
+  }
+}
+
+// An installed program must not litter a bin folder on the PATH with its
+// settings and drawings, even one the user may write; a program in its
+// build folder or a folder of its own keeps them beside itself.
+TEST(ProgramFolders, AProgramInABinFolderKeepsItsFilesInTheUsersFolders) {
+  struct Case {
+    const char* executable;
+    // Of "Sundial.ini" beside the executable.
+    bool exists;
+    bool mayBeWritten;
+    app::ProgramFolders expected;
+  };
+  constexpr char kConfig[] = "/home/ann/.config/ziradadozo-rezudor/Sundial.ini";
+  const Case cases[] = {
+      // Installed: ~/.local, /usr/local, /usr, /opt, a copy in ~/bin.
+      {"/home/ann/.local/bin/zrd", false, true, {kConfig, "/home/ann/"}},
+      {"/usr/local/bin/zrd", false, true, {kConfig, "/home/ann/"}},
+      {"/usr/bin/zrd", false, false, {kConfig, "/home/ann/"}},
+      {"/opt/zrd/bin/zrd", false, true, {kConfig, "/home/ann/"}},
+      {"/home/ann/bin/zrd", false, true, {kConfig, "/home/ann/"}},
+      {"/bin/zrd", false, false, {kConfig, "/home/ann/"}},
+      // Settings stored beside an installed program by earlier versions
+      // stay in use while they may be written.
+      {"/home/ann/.local/bin/zrd", true, true,
+       {"/home/ann/.local/bin/Sundial.ini", "/home/ann/"}},
+      {"/usr/bin/zrd", true, false, {kConfig, "/home/ann/"}},
+      // The build folder and folders of the program's own.
+      {"/work/build/app/zrd", false, true, {"/work/build/app/Sundial.ini", "/work/build/app/"}},
+      {"/home/ann/sundial/zrd", true, true,
+       {"/home/ann/sundial/Sundial.ini", "/home/ann/sundial/"}},
+      {"/home/ann/bin/sundial/zrd", false, true,
+       {"/home/ann/bin/sundial/Sundial.ini", "/home/ann/bin/sundial/"}},
+      {"/home/ann/sbin/zrd", false, true, {"/home/ann/sbin/Sundial.ini", "/home/ann/sbin/"}},
+      {"/home/ann/bin2/zrd", false, true, {"/home/ann/bin2/Sundial.ini", "/home/ann/bin2/"}},
+      {"/media/stick/zrd", false, false, {kConfig, "/home/ann/"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.executable) + (c.exists ? ", settings beside" : ""));
+    const std::string beside = platform::ExtractFilePath(c.executable) + "Sundial.ini";
+    const app::ProgramFolders folders = app::ChooseProgramFolders(
+        c.executable, nullptr, "/home/ann", [&](const std::string& path) {
+          return path == beside ? app::SettingsFileFacts{c.exists, c.mayBeWritten}
+                                : app::SettingsFileFacts{};
+        });
     EXPECT_EQ(folders.settingsFile, c.expected.settingsFile);
     EXPECT_EQ(folders.outputFolder, c.expected.outputFolder);
   }
@@ -262,6 +313,74 @@ TEST_F(WindowSettings, LinesTheProgramDoesNotOwnSurviveASave) {
     EXPECT_NE(saved.find(line), std::string::npos) << line;
   }
   EXPECT_EQ(Stored("Location", "Lat Degrees"), "40");
+}
+
+// Counts, from the moment it is made, how many times a file in a folder took
+// new content: it was created, something was renamed over it, or it was
+// written in place (one run of writes, however many calls it took).
+class ContentChanges {
+ public:
+  explicit ContentChanges(const std::string& folder)
+      : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    // Every save opens the file first, which ends a run of writes.
+    ::inotify_add_watch(fd_, folder.c_str(), IN_OPEN | IN_CREATE | IN_MOVED_TO | IN_MODIFY);
+  }
+  ContentChanges(const ContentChanges&) = delete;
+  ContentChanges& operator=(const ContentChanges&) = delete;
+  ~ContentChanges() { ::close(fd_); }
+
+  int Of(std::string_view name) {
+    int changes = 0;
+    bool writing = false;
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (ssize_t length; (length = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+      for (char* at = buffer; at < buffer + length;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(at);
+        at += sizeof(inotify_event) + event->len;
+        if (event->len == 0 || name != event->name) continue;
+        const bool write = (event->mask & IN_MODIFY) != 0;
+        if ((event->mask & (IN_CREATE | IN_MOVED_TO)) != 0 || (write && !writing)) ++changes;
+        writing = write;
+      }
+    }
+    return changes;
+  }
+
+ private:
+  int fd_;
+};
+
+// A crash between two writes would leave some keys saved and the rest not.
+TEST_F(WindowSettings, ClosingSavesEveryKeyInOneWrite_Unprivileged) {
+  struct Case {
+    const char* name;
+    const char* existing;  // nullptr: no file
+    // The file may be written, its folder takes no new file: it is
+    // rewritten in place.
+    bool closedFolder;
+  };
+  const Case cases[] = {{"new file", nullptr, false},
+                        {"existing file", "; mine\n[Location]\nLat Degrees=40\n", false},
+                        {"rewritten in place", "[Location]\nLat Degrees=40\n", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Root writes through any folder's permissions; the run as an
+    // unprivileged user covers this case.
+    if (c.closedFolder && ::geteuid() == 0) continue;
+    TempFolder folder;
+    const std::string settings = folder.File("Sundial.ini");
+    if (c.existing != nullptr) WriteFile(settings, c.existing);
+    if (c.closedFolder) {
+      fs::permissions(settings, fs::perms::owner_read | fs::perms::owner_write);
+      fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    auto form = std::make_unique<THorizontalForm>(settings);
+    form->LatDegrees->setText("12");
+    ContentChanges changes(folder.Path());
+    form.reset();
+    EXPECT_EQ(changes.Of("Sundial.ini"), 1);
+    EXPECT_EQ(platform::IniFile(settings).ReadString("Location", "Lat Degrees", ""), "12");
+  }
 }
 
 TEST_F(WindowSettings, UnwritableSettingsShowTheErrorAndTheWindowStillCloses_Unprivileged) {

@@ -32,6 +32,29 @@ std::optional<std::string> StoredValue(const std::string& fileName, std::string_
 
 }  // namespace
 
+IniWrites& IniWrites::WriteString(std::string_view section, std::string_view key,
+                                  std::string_view value) {
+  changes_.push_back({std::string(section), std::string(key), std::string(value)});
+  return *this;
+}
+
+IniWrites& IniWrites::WriteInteger(std::string_view section, std::string_view key,
+                                   std::int32_t value) {
+  return WriteString(section, key, std::to_string(value));
+}
+
+IniWrites& IniWrites::WriteBool(std::string_view section, std::string_view key, bool value) {
+  return WriteString(section, key, value ? "1" : "0");
+}
+
+std::string IniWrites::AppliedTo(std::string_view text) const {
+  std::string result(text);
+  for (const Change& change : changes_) {
+    result = WithIniValue(result, change.section, change.key, change.value);
+  }
+  return result;
+}
+
 IniFile::IniFile(std::string fileName) : fileName_(std::move(fileName)) {}
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
@@ -54,27 +77,19 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool defa
   return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
-void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+void IniFile::Write(const IniWrites& writes) {
   WholeFile file = ReadWholeFile(fileName_);
   // A file that exists but cannot be read is not replaced: its other lines
   // would be lost.
   if (file.status == WholeFile::Status::kUnreadable) {
     throw WriteError(FileError(fileName_, "the file cannot be read"));
   }
-  std::string text = WithIniValue(file.bytes, section, key, value);
+  const std::string text = writes.AppliedTo(file.bytes);
   try {
     ReplaceFileAtomically(fileName_, text);
   } catch (const FileError& error) {
     throw WriteError(error);
   }
-}
-
-void IniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {
-  WriteString(section, key, std::to_string(value));
-}
-
-void IniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
-  WriteString(section, key, value ? "1" : "0");
 }
 
 }  // namespace platform
