@@ -6,9 +6,12 @@
 namespace cli {
 
 // A text the user gave, made safe to print on a terminal: control
-// characters, also the C1 controls as UTF-8 writes them, become C escapes
-// ("\n", "\t", "\x1b", "\xc2\x9b") and a backslash is doubled, so that no
-// escape sequence reaches the terminal raw.
+// characters become C escapes ("\n", "\t", "\x1b") and a backslash is
+// doubled, so that no escape sequence reaches the terminal raw. The C1
+// controls are escaped both as UTF-8 writes them ("\xc2\x9b") and as the
+// single bytes 0x80 to 0x9f that an 8-bit terminal obeys ("\x9b"), where
+// such a byte is no part of well-formed UTF-8; every other character,
+// well-formed or not, passes unchanged.
 std::string EchoText(std::string_view text);
 
 // EchoText in single quotes, as a message quotes a value: 'text'.

@@ -1,7 +1,6 @@
 // ziradadozo-rezudor-dxf: the design run without a window, for scripts.
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/correction_csv_document.h"
 #include "cli/dial_maker_options.h"
 #include "cli/options.h"
 #include "cli/run_report.h"
@@ -18,6 +18,7 @@
 #include "dxf/dxf_writer.h"
 #include "pdf/pdf_document.h"
 #include "platform/number_text.h"
+#include "platform/standard_output.h"
 #include "svg/svg_document.h"
 
 namespace {
@@ -42,19 +43,19 @@ class ConsoleStatus : public design::StatusLine {
   std::string last_;
 };
 
-// A document bound for standard output still goes through the run, so that
-// it is written only when the run finishes; the run saves it to a sink that
-// keeps nothing.
-std::string RunPath(const std::string& fileName) {
-  return fileName == cli::kStandardOutput ? "/dev/null" : fileName;
+// Where the file the user named goes: "-" is standard output.
+design::OutputTarget TargetOf(const std::string& fileName) {
+  if (fileName == cli::kStandardOutput) return design::StandardOutput{};
+  return fileName;
 }
 
 // The documents the tool can write, each with the file the user named for
-// it, if any.
+// it, if any, and the correction table when it goes with them.
 class Documents {
  public:
-  explicit Documents(const cli::Options& options)
-      : drawing_(options.gnomonLength ? dxf::DxfWriter(*options.gnomonLength) : dxf::DxfWriter()),
+  Documents(const cli::Options& options, bool withCorrectionCsv)
+      : withCorrectionCsv_(withCorrectionCsv),
+        drawing_(options.gnomonLength ? dxf::DxfWriter(*options.gnomonLength) : dxf::DxfWriter()),
         picture_(cli::PrintedGnomon(options)),
         printTemplate_(cli::PrintedGnomon(options), options.paper),
         asked_{{{&drawing_, options.dxfFileName},
@@ -69,20 +70,13 @@ class Documents {
                        [](const Asked& asked) { return asked.fileName.has_value(); });
   }
 
-  std::vector<design::Output> Outputs() const {
+  std::vector<design::Output> Outputs() {
     std::vector<design::Output> outputs;
     for (const Asked& asked : asked_) {
-      if (asked.fileName) outputs.push_back({asked.document, RunPath(*asked.fileName)});
+      if (asked.fileName) outputs.push_back({asked.document, TargetOf(*asked.fileName)});
     }
+    if (withCorrectionCsv_) outputs.push_back({&correctionCsv_, design::StandardOutput{}});
     return outputs;
-  }
-
-  // The document for standard output, if one goes there.
-  const drawing::DrawingDocument* ForStandardOutput() const {
-    for (const Asked& asked : asked_) {
-      if (asked.fileName == cli::kStandardOutput) return asked.document;
-    }
-    return nullptr;
   }
 
  private:
@@ -91,23 +85,25 @@ class Documents {
     std::optional<std::string> fileName;
   };
 
+  bool withCorrectionCsv_;
   dxf::DxfWriter drawing_;
   svg::SvgDocument picture_;
   pdf::PdfDocument printTemplate_;
+  cli::CorrectionCsvDocument correctionCsv_;
   std::array<Asked, 3> asked_;
 };
 
-// Writes to standard output and closes it; a short write or a failed close
-// (a full disk, a closed pipe) fails the run.
+// Writes what the tool prints without a design run; a short write (a full
+// disk, a closed standard output) fails the tool.
 int FinishStandardOutput(const std::string& bytes) {
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
-  if (written && std::fflush(stdout) == 0 && std::fclose(stdout) == 0) return 0;
-  Diagnose(std::string("write error: ") + std::strerror(errno));
+  const int error = platform::WriteStandardOutput(bytes);
+  if (error == 0) return 0;
+  Diagnose(cli::WriteErrorText(std::strerror(error)));
   return 1;
 }
 
-// The design run into every file asked for; 0 when it finished.
-int RunDesign(const cli::Options& options, const Documents& documents) {
+// The design run into every output asked for; 0 when it finished.
+int RunDesign(const cli::Options& options, Documents& documents) {
   ConsoleStatus status(options.verbose);
   const std::string separator = options.localeNumbers ? platform::DecimalSeparator() : ".";
   const design::DesignResult result = design::RunDesign(options.inputs, separator, status,
@@ -124,16 +120,12 @@ int Run(const cli::Options& options) {
   const bool correctionsApply = design::CorrectionTableApplies(options.inputs.zone);
   if (wantsCorrections && !correctionsApply) Diagnose(design::kNoCorrectionTableOnLat);
 
-  const Documents documents(options);
-  const bool drawingAsked = documents.AnyAsked();
-  if (drawingAsked && RunDesign(options, documents) != 0) return 1;
-  if (options.eotCsv) {
-    // Nothing asked for but the table, and no table to give.
-    if (!correctionsApply) return drawingAsked ? 0 : 1;
-    return FinishStandardOutput(cli::CorrectionCsv());
-  }
-  const drawing::DrawingDocument* toStdout = documents.ForStandardOutput();
-  return toStdout != nullptr ? FinishStandardOutput(toStdout->Bytes()) : 0;
+  const bool withCorrectionCsv = options.eotCsv && correctionsApply;
+  Documents documents(options, withCorrectionCsv);
+  if (documents.AnyAsked()) return RunDesign(options, documents);
+  // Nothing asked for but the table, and no table to give.
+  if (!withCorrectionCsv) return 1;
+  return FinishStandardOutput(cli::CorrectionCsv());
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "cli/options.h"
 
 #include <getopt.h>
+#include <unistd.h>
 
-#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <string_view>
@@ -219,6 +219,18 @@ struct NamedOutput {
   const std::string& fileName;
 };
 
+// Whether a file name leads to standard output: "-", or another name of the
+// file that standard output is.
+bool GoesToStandardOutput(const std::string& fileName) {
+  return fileName == kStandardOutput || platform::NamesTheFileOpenOn(STDOUT_FILENO, fileName);
+}
+
+bool NameOneFile(const std::string& first, const std::string& second) {
+  if (first == kStandardOutput) return GoesToStandardOutput(second);
+  if (second == kStandardOutput) return GoesToStandardOutput(first);
+  return platform::NameTheSameFile(first, second);
+}
+
 void CheckOutputs(const Options& options) {
   std::vector<NamedOutput> outputs;
   std::vector<std::string> fileOptions;
@@ -250,17 +262,16 @@ void CheckOutputs(const Options& options) {
         throw UsageError(first.option + " and " + second.option +
                          " cannot both be standard output");
       }
-      if (first.fileName != kStandardOutput && second.fileName != kStandardOutput &&
-          platform::NameTheSameFile(first.fileName, second.fileName)) {
+      if (NameOneFile(first.fileName, second.fileName)) {
         throw UsageError(first.option + " and " + second.option + " name the same file");
       }
     }
   }
-  const bool anyStandard =
-      std::any_of(outputs.begin(), outputs.end(),
-                  [](const NamedOutput& output) { return output.fileName == kStandardOutput; });
-  if (printing != nullptr && anyStandard) {
-    throw UsageError(OptionLabel(*printing) + " and a FILE of - both write to standard output");
+  for (const NamedOutput& output : outputs) {
+    if (printing != nullptr && GoesToStandardOutput(output.fileName)) {
+      throw UsageError(OptionName(*printing) + " and " + output.option +
+                       " both write to standard output");
+    }
   }
 }
 

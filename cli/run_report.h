@@ -14,4 +14,7 @@ namespace cli {
 std::string FailureText(const design::DesignResult& result, const Options& options,
                         const std::string& lastStatus);
 
+// Standard output could not be written, for the system's `reason`.
+std::string WriteErrorText(const std::string& reason);
+
 }  // namespace cli

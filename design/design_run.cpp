@@ -1,6 +1,7 @@
 #include "design/design_run.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "design/correction_table.h"
 #include "design/fixed_frame.h"
@@ -10,6 +11,7 @@
 #include "drawing/tee_sink.h"
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
+#include "platform/standard_output.h"
 
 namespace design {
 namespace {
@@ -23,10 +25,40 @@ drawing::TeeSink DrawInto(const std::vector<Output>& outputs) {
   return drawing::TeeSink(std::move(sinks));
 }
 
-void Save(const std::vector<Output>& outputs) {
+// "Saving DXF File" for the window's one drawing; a run that saves other
+// formats, or several, names them: "Saving DXF, SVG and PDF Files".
+std::string SavingText(const std::vector<Output>& outputs) {
+  std::string text = "Saving";
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    const bool last = i + 1 == outputs.size();
+    text.append(i == 0 ? " " : last ? " and " : ", ").append(outputs[i].document->Format());
+  }
+  return text + (outputs.size() == 1 ? " File" : " Files");
+}
+
+// Every document's bytes are made before anything is written, so that a
+// format that cannot hold the drawing stops the run with nothing saved.
+// Returns false when standard output failed; the files are then untouched.
+bool Save(const std::vector<Output>& outputs, DesignResult& result) {
   std::vector<platform::FileContent> files;
-  for (const Output& output : outputs) files.push_back({output.path, output.document->Bytes()});
+  std::string forStandardOutput;
+  for (const Output& output : outputs) {
+    if (const std::string* path = std::get_if<std::string>(&output.target)) {
+      files.push_back({*path, output.document->Bytes()});
+    } else {
+      forStandardOutput += output.document->Bytes();
+    }
+  }
+  const bool anyStandardOutput = files.size() < outputs.size();
+  if (anyStandardOutput) {
+    if (const int error = platform::WriteStandardOutput(forStandardOutput)) {
+      result.failedTarget = StandardOutput{};
+      result.reason = std::strerror(error);
+      return false;
+    }
+  }
   platform::ReplaceFilesAtomically(files);
+  return true;
 }
 
 // Reads one coordinate; a box that is no number is named in `result`
@@ -38,7 +70,6 @@ double ReadCoordinate(const AngleTexts& texts, CoordinateBox degreesBox,
   } catch (const UnreadableAngleText& error) {
     result.unreadableBox =
         static_cast<CoordinateBox>(static_cast<int>(degreesBox) + static_cast<int>(error.part()));
-    result.unreadableText = error.text();
     throw;
   }
 }
@@ -76,11 +107,10 @@ DesignResult RunDesign(const DesignInputs& inputs, std::string_view decimalSepar
       DrawCorrectionTable(sink);
     }
 
-    status.ShowStatus(kSavingDxfFile, true);
-    Save(outputs);
-    return Ended(result, DesignOutcome::Finished, kFinished, status);
+    status.ShowStatus(SavingText(outputs), true);
+    if (Save(outputs, result)) return Ended(result, DesignOutcome::Finished, kFinished, status);
   } catch (const platform::FileError& error) {
-    result.failedPath = error.path();
+    result.failedTarget = error.path();
     result.reason = error.reason();
   } catch (const std::exception& error) {
     result.reason = error.what();

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "design/design_inputs.h"
@@ -19,11 +20,20 @@ class StatusLine {
   virtual void ShowStatus(const std::string& text, bool repaintNow) = 0;
 };
 
-// One file a finished run saves: a document that receives every entity of
-// the drawing, and the path its bytes go to. An empty path fails the run.
+// This process's standard output, as the place an output goes.
+struct StandardOutput {
+  bool operator==(const StandardOutput&) const = default;
+};
+
+// Where a finished run puts one output's bytes: the file at a path (an
+// empty path fails the run), or standard output.
+using OutputTarget = std::variant<std::string, StandardOutput>;
+
+// One output of a run: a document that receives every entity of the
+// drawing, and where its bytes go.
 struct Output {
   drawing::DrawingDocument* document;
-  std::string path;
+  OutputTarget target;
 };
 
 enum class DesignOutcome { Finished, LatitudeRejected, LongitudeRejected, Failed };
@@ -35,19 +45,21 @@ enum class CoordinateBox { LatDegrees, LatMinutes, LatSeconds, LongDegrees, Long
 // line shows.
 struct DesignResult {
   DesignOutcome outcome = DesignOutcome::Finished;
-  // A box whose text is no number, and that text.
+  // A box whose text is no number.
   std::optional<CoordinateBox> unreadableBox;
-  std::string unreadableText;
-  // A file that could not be written, and the system's reason.
-  std::string failedPath;
+  // An output that could not be written; with it, or alone for any other
+  // failure, the reason in the system's words.
+  std::optional<OutputTarget> failedTarget;
   std::string reason;
 };
 
 // The whole of "Go!": reads and checks the coordinates, draws the frame and
-// the hour lines into every output's document, and saves them all, replacing
-// none of the files unless all are written. Nothing is saved unless the run
-// finishes; no failure escapes, each ends in a status text. `options` adds
-// what a dial maker asks for; by default the drawing is the window's.
+// the hour lines into every output's document, and saves them all. Standard
+// output is written first, as it cannot be taken back; then the files are
+// replaced together, none unless all are written, and none when standard
+// output failed. Nothing is saved unless the run gets that far; no failure
+// escapes, each ends in a status text. `options` adds what a dial maker asks
+// for; by default the drawing is the window's.
 DesignResult RunDesign(const DesignInputs& inputs, std::string_view decimalSeparator,
                        StatusLine& status, const std::vector<Output>& outputs,
                        const DialOptions& options = {});

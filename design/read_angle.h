@@ -12,16 +12,12 @@ namespace design {
 class UnreadableAngleText : public platform::ConversionError {
  public:
   enum class Part { Degrees, Minutes, Seconds };
-  UnreadableAngleText(Part part, std::string text)
-      : platform::ConversionError("\"" + text + "\" is not a number"),
-        part_(part),
-        text_(std::move(text)) {}
+  UnreadableAngleText(Part part, const std::string& text)
+      : platform::ConversionError("\"" + text + "\" is not a number"), part_(part) {}
   Part part() const { return part_; }
-  const std::string& text() const { return text_; }
 
  private:
   Part part_;
-  std::string text_;
 };
 
 // The signed angle in decimal degrees of one coordinate's three boxes. The

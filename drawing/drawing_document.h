@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "drawing/drawing_sink.h"
 
@@ -9,8 +10,13 @@ namespace drawing {
 // A drawing that collects entities and can be saved as one file.
 class DrawingDocument : public DrawingSink {
  public:
-  // The bytes of the finished file.
+  // The bytes of the finished file. A format that cannot hold this drawing
+  // throws a std::logic_error saying why: std::domain_error for a number it
+  // cannot write (the picture's), std::length_error for a template of more
+  // pages than it makes. Like any allocation it may throw std::bad_alloc.
   virtual std::string Bytes() const = 0;
+  // The format's short name, as the status line names what it saves: "DXF".
+  virtual std::string_view Format() const = 0;
 };
 
 }  // namespace drawing

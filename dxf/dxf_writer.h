@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "drawing/drawing_document.h"
 #include "drawing/print_length.h"
@@ -30,6 +31,7 @@ class DxfWriter : public drawing::DrawingDocument {
   void AddText(const std::string& text, double rotation, double x, double y) override;
 
   std::string Bytes() const override;
+  std::string_view Format() const override { return "DXF"; }
 
  private:
   // A LINE entity on `layer`.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "drawing/drawing_document.h"
@@ -29,6 +30,7 @@ class PdfDocument : public drawing::DrawingDocument {
   void AddText(const std::string& text, double rotation, double x, double y) override;
 
   std::string Bytes() const override;
+  std::string_view Format() const override { return "PDF"; }
 
  private:
   struct Line {

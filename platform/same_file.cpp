@@ -20,11 +20,15 @@ std::optional<Identity> IdentityOf(const std::string& path) {
   return Identity{info.st_dev, info.st_ino};
 }
 
+std::optional<Identity> DescriptorIdentity(int descriptor) {
+  struct stat info {};
+  if (::fstat(descriptor, &info) != 0) return std::nullopt;
+  return Identity{info.st_dev, info.st_ino};
+}
+
 std::optional<Identity> FileIdentity(const FileTarget& target) {
   if (!target.IsDescriptor()) return IdentityOf(target.folder + "/" + target.name);
-  struct stat info {};
-  if (::fstat(target.descriptor.get(), &info) != 0) return std::nullopt;
-  return Identity{info.st_dev, info.st_ino};
+  return DescriptorIdentity(target.descriptor.get());
 }
 
 std::filesystem::path Normalised(const std::string& path) {
@@ -53,6 +57,16 @@ bool NameTheSameFile(const std::string& first, const std::string& second) {
     return SameEntry(firstTarget, secondTarget);
   } catch (const FileError&) {
     return Normalised(first) == Normalised(second);
+  }
+}
+
+bool NamesTheFileOpenOn(int descriptor, const std::string& name) {
+  const std::optional<Identity> open = DescriptorIdentity(descriptor);
+  if (!open) return false;
+  try {
+    return FileIdentity(ResolveTarget(name)) == open;
+  } catch (const FileError&) {
+    return false;
   }
 }
 

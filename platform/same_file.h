@@ -13,4 +13,9 @@ namespace platform {
 // cannot be followed compares by its absolute, normalised text.
 bool NameTheSameFile(const std::string& first, const std::string& second);
 
+// Whether `name` leads, as above, to the file open on `descriptor`: an
+// output file that is also standard output. False when the descriptor is
+// closed or the name's file does not exist yet.
+bool NamesTheFileOpenOn(int descriptor, const std::string& name);
+
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "drawing/drawing_document.h"
 #include "drawing/drawing_extent.h"
@@ -27,6 +28,7 @@ class SvgDocument : public drawing::DrawingDocument {
   // The whole file: sized in the gnomon length's unit, its view box holding
   // every entity with a margin.
   std::string Bytes() const override;
+  std::string_view Format() const override { return "SVG"; }
 
  private:
   std::string SizeAttributes() const;

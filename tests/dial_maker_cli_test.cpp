@@ -181,7 +181,7 @@ TEST_F(DialMaker, RefusesValuesItCannotTake) {
   const ToolRun toStandardOutput = RunTool({"--eot-csv", "-o", "-"});
   EXPECT_EQ(toStandardOutput.exitCode, 2);
   EXPECT_EQ(toStandardOutput.err.rfind(
-                "ziradadozo-rezudor-dxf: --eot-csv and a FILE of - both write to standard output", 0),
+                "ziradadozo-rezudor-dxf: --eot-csv and -o both write to standard output", 0),
             0u)
       << toStandardOutput.err;
 }

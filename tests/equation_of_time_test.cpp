@@ -28,6 +28,16 @@ double UsnoEquationOfTimeMinutes(double julianDay) {
   return std::remainder(q - ra, 360.0) * 4;
 }
 
+// The same reference's declination of the sun, in degrees.
+double UsnoDeclination(double julianDay) {
+  const double d = julianDay - 2451545.0;
+  const double g = 357.529 + 0.98560028 * d;
+  const double q = 280.459 + 0.98564736 * d;
+  const double l = q + 1.915 * std::sin(g * kRad) + 0.020 * std::sin(2 * g * kRad);
+  const double e = 23.439 - 0.00000036 * d;
+  return std::asin(std::sin(e * kRad) * std::sin(l * kRad)) / kRad;
+}
+
 bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 TEST(EquationOfTime, AgreesWithTheNavalObservatoryEveryDayWithin15Seconds) {
@@ -46,6 +56,19 @@ TEST(EquationOfTime, AgreesWithTheNavalObservatoryEveryDayWithin15Seconds) {
       }
     }
   }
+}
+
+// The reference is good to about an arc minute.
+TEST(SunDeclination, AgreesWithTheNavalObservatoryEveryDayWithinAnArcMinute) {
+  for (double jd = design::JulianDay(2025, 1, 1, 0); jd < design::JulianDay(2029, 1, 1, 0);
+       jd += 0.5) {
+    ASSERT_NEAR(design::SunDeclination(jd), UsnoDeclination(jd), 1.0 / 60) << jd;
+  }
+}
+
+// Meeus, Astronomical Algorithms, example 22.a: 1987 April 10, 0h.
+TEST(SunDeclination, TakesTheObliquityAsMeeusDoes) {
+  EXPECT_NEAR(design::MeanObliquity(2446895.5), 23 + 26 / 60.0 + 27.407 / 3600, 0.0005 / 3600);
 }
 
 // Meeus, Astronomical Algorithms, example 7.a and the epoch J2000.0.

@@ -33,21 +33,32 @@ inline std::string ToolPath() {
   return copy != nullptr && *copy != '\0' ? copy : ZRD_CLI_PATH;
 }
 
+// Runs the built ziradadozo-rezudor-dxf with `args` under `locale`,
+// capturing standard error; the shell text `stdoutRedirection` sends
+// standard output elsewhere (">/dev/full", ">&-" to close it).
+inline ToolRun RunToolRedirected(const std::vector<std::string>& args,
+                                 const std::string& stdoutRedirection,
+                                 const std::string& locale = "C") {
+  TempFolder streams;
+  std::string command = std::string("LC_ALL=") + ShellQuoted(locale) + " " + ShellQuoted(ToolPath());
+  for (const std::string& arg : args) command.append(" ").append(ShellQuoted(arg));
+  command.append(" ").append(stdoutRedirection);
+  command.append(" 2>").append(streams.File("err")).append(" </dev/null");
+  const int status = std::system(command.c_str());
+  ToolRun run;
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.err = ReadFile(streams.File("err"));
+  return run;
+}
+
 // Runs the built ziradadozo-rezudor-dxf with `args`, under `locale` when one
 // is given, capturing both output streams; standard output goes to
 // `stdoutPath` instead when one is given.
 inline ToolRun RunTool(const std::vector<std::string>& args, const std::string& locale = "C",
                        const std::string& stdoutPath = "") {
   TempFolder streams;
-  std::string command = std::string("LC_ALL=") + ShellQuoted(locale) + " " + ShellQuoted(ToolPath());
-  for (const std::string& arg : args) command.append(" ").append(ShellQuoted(arg));
-  const std::string out = stdoutPath.empty() ? streams.File("out") : ShellQuoted(stdoutPath);
-  command.append(" >").append(out).append(" 2>").append(streams.File("err"));
-  command.append(" </dev/null");
-  const int status = std::system(command.c_str());
-  ToolRun run;
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const std::string out = stdoutPath.empty() ? streams.File("out") : stdoutPath;
+  ToolRun run = RunToolRedirected(args, std::string(">").append(ShellQuoted(out)), locale);
   run.out = ReadFile(streams.File("out"));
-  run.err = ReadFile(streams.File("err"));
   return run;
 }

@@ -11,17 +11,16 @@
 #include "design/dial_options.h"
 #include "design/dial_zone.h"
 #include "design/hour_lines.h"
+#include "design/shadow_plane.h"
+#include "design/sun_direction.h"
 #include "recording_sink.h"
 
 namespace {
 
 using design::DialZone;
+using design::Vec3;
 
 constexpr double kRad = std::numbers::pi / 180;
-
-struct Vec3 {
-  double east, north, up;
-};
 
 struct Site {
   const char* name;
@@ -39,12 +38,7 @@ void PrintTo(const Site& site, std::ostream* out) { *out << site.name; }
 // leave it out).
 Vec3 SunAt(const Site& site, double clockHours, double declination) {
   const double solarHours = clockHours - (site.longitude - site.zoneMeridian) / 15;
-  const double h = 15 * (solarHours - 12) * kRad;
-  const double d = declination * kRad;
-  const double phi = site.latitude * kRad;
-  return {-std::cos(d) * std::sin(h),
-          std::sin(d) * std::cos(phi) - std::cos(d) * std::cos(h) * std::sin(phi),
-          std::sin(d) * std::sin(phi) + std::cos(d) * std::cos(h) * std::cos(phi)};
+  return design::SunDirection(site.latitude, declination, 15 * (solarHours - 12));
 }
 
 // The direction on the ground of the shadow of a style parallel to the
@@ -155,6 +149,32 @@ TEST_P(ShadowOf, EachFaceCastsItsHoursOnTheirLines) {
       if (SameAngle(AngleOf(e.x2 - e.x1, e.y2 - e.y1), shadow, 1e-6)) ++found;
     }
     EXPECT_EQ(found, 1) << hour << " shadow at " << shadow;
+  }
+  EXPECT_GT(sunlit, 10u);
+}
+
+// The shadow engine's plate and style, as the date lines use them, cast
+// every hour line: at each sunlit hour a point of the style throws its
+// shadow along that hour's line, where this test's own 3-D shadow falls.
+TEST_P(ShadowOf, EngineCastsTheStyleAlongEachHourLine) {
+  const Site& site = GetParam();
+  RecordingSink sink;
+  design::DrawHourLines(sink, site.latitude, site.longitude, site.zone);
+  std::size_t sunlit = 0;
+  for (int hour = 0; hour < 24; ++hour) {
+    const Vec3 sun = SunAt(site, hour, SummerDeclination(site));
+    if (sun.up < 0.05) continue;
+    ++sunlit;
+    const auto shadow = design::ShadowOnPlane(design::HorizontalPlate(site.latitude),
+                                              design::StylePoint(site.latitude, 0.5, 0), sun);
+    ASSERT_TRUE(shadow) << hour;
+    const double angle = AngleOf(shadow->x, shadow->y);
+    EXPECT_TRUE(SameAngle(angle, DrawingAngle(site, StyleShadow(site, sun)), 1e-9)) << hour;
+    int found = 0;
+    for (const RecordedEntity& e : sink.entities) {
+      if (e.kind == RecordedEntity::Line && SameAngle(AngleOf(e.x2, e.y2), angle, 1e-6)) ++found;
+    }
+    EXPECT_EQ(found, 1) << hour << " shadow at " << angle;
   }
   EXPECT_GT(sunlit, 10u);
 }

@@ -1,0 +1,79 @@
+#include "design/analemma.h"
+
+#include "design/clock_direction.h"
+#include "design/correction_table.h"
+#include "design/date_lines.h"
+#include "design/equation_of_time.h"
+
+namespace design {
+namespace {
+
+constexpr double kDegreesPerHour = 15;
+constexpr double kMinutesPerDegree = 4;
+constexpr double kYearDays = 365;
+// A day: the analemma moves a few hundredths of a gnomon length at most
+// in it.
+constexpr double kDayStep = 1;
+
+// The nodus's shadow at `clockHour` on a day. A thick style casts it from
+// the face of that time of day (the morning's before the sun crosses the
+// meridian, the afternoon's after); given `afternoon`, only that face
+// casts, and there is no shadow at the times the other one does.
+std::optional<drawing::Point> ShadowAt(const AnalemmaSite& site, double clockHour,
+                                       double dayOfYear, std::optional<bool> afternoon) {
+  const double hoursUt = clockHour + ZoneMeridian(site.zone, site.longitude) / kDegreesPerHour;
+  const MeanSun sun = MeanSunOnDay(dayOfYear, hoursUt);
+  const double hourAngle = kDegreesPerHour * (clockHour - 12) -
+                           LongitudeCorrection(site.zone, site.longitude) +
+                           sun.equationOfTime / kMinutesPerDegree;
+  double across = 0;
+  if (afternoon) {
+    if (*afternoon ? hourAngle < 0 : hourAngle > 0) return std::nullopt;
+    across = (*afternoon ? 0.5 : -0.5) * site.thickness;
+  } else if (site.thickness > 0) {
+    across = (hourAngle < 0 ? -0.5 : 0.5) * site.thickness;
+  }
+  return NodusShadow(site.latitude, sun.declination, hourAngle, site.nodus, across);
+}
+
+}  // namespace
+
+std::optional<drawing::Point> AnalemmaPoint(const AnalemmaSite& site, double clockHour,
+                                            double dayOfYear) {
+  return ShadowAt(site, clockHour, dayOfYear, std::nullopt);
+}
+
+std::vector<Polyline> Analemma(const AnalemmaSite& site, double clockHour) {
+  // At the equator the style lies on the plate: the nodus's shadow is the
+  // nodus itself.
+  if (site.latitude == 0) return {};
+  const PlateRect plate = HorizontalPlateRect();
+  const auto trace = [&](const FaceCurve& curve) {
+    return TraceOnPlate(curve, CutsBySearch(curve, 0, kYearDays, plate, kDayStep), plate,
+                        kChordTolerance, true);
+  };
+  if (site.thickness == 0) {
+    return trace([&](double day) { return AnalemmaPoint(site, clockHour, day); });
+  }
+  std::vector<Polyline> pieces;
+  for (const bool afternoon : {false, true}) {
+    for (Polyline& piece :
+         trace([&](double day) { return ShadowAt(site, clockHour, day, afternoon); })) {
+      pieces.push_back(std::move(piece));
+    }
+  }
+  return pieces;
+}
+
+std::vector<MonthMark> AnalemmaMonthMarks(const AnalemmaSite& site, double clockHour) {
+  std::vector<MonthMark> marks;
+  if (site.latitude == 0) return marks;
+  const PlateRect plate = HorizontalPlateRect();
+  for (int month = 1; month <= 12; ++month) {
+    const std::optional<drawing::Point> p = AnalemmaPoint(site, clockHour, DayOfYear(month, 1));
+    if (p && plate.Holds(*p)) marks.push_back({month, DateLabel(month, 1), *p});
+  }
+  return marks;
+}
+
+}  // namespace design

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "design/dial_zone.h"
+#include "design/plate_trace.h"
+
+namespace design {
+
+// A dial that reads a zone's clock, with its nodus.
+struct AnalemmaSite {
+  double latitude;
+  double longitude;  // west positive
+  DialZone zone;
+  double nodus;      // S, gnomon lengths along the noon line
+  double thickness;  // of the style, 0 for a thin one
+};
+
+// The shadow of the nodus at one clock time over the year: for a dial
+// that reads a zone's clock, the figure eight its nodus draws at
+// `clockHour` (12 for noon) on every day. The sun's declination and the
+// equation of time are the mean sun of each day (MeanSunOnDay) at that
+// moment's UT; the hour angle takes the longitude, zone and summer time
+// from `zone` as the hour lines do. Only where the sun is up and only on
+// the plate, by TraceOnPlate's rules to kChordTolerance; a thick style
+// casts from the face the hour lines use at that hour angle, so the curve
+// parts where the sun crosses the meridian. A dial on local apparent time
+// has no analemma: the caller leaves it out (see CorrectionTableApplies).
+std::vector<Polyline> Analemma(const AnalemmaSite& site, double clockHour);
+
+// The analemma's point on a day of the year (days after the 1st of
+// January of a common year), or none when the sun is down.
+std::optional<drawing::Point> AnalemmaPoint(const AnalemmaSite& site, double clockHour,
+                                            double dayOfYear);
+
+// The analemma's points on the first of each month that fall on the plate,
+// with their month's label ("Jan 1").
+struct MonthMark {
+  int month;
+  std::string label;
+  drawing::Point point;
+};
+std::vector<MonthMark> AnalemmaMonthMarks(const AnalemmaSite& site, double clockHour);
+
+}  // namespace design

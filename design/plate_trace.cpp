@@ -1,0 +1,149 @@
+#include "design/plate_trace.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "design/plate_geometry.h"
+
+namespace design {
+namespace {
+
+// A point of the curve that comes this close to an edge is taken to be on
+// it: far above the error of a crossing found in the parameter, far below
+// anything drawn.
+constexpr double kOnEdge = 1e-9;
+// Deep enough to halve a search step down to the last bit of a double.
+constexpr int kBisections = 80;
+constexpr int kMaxDepth = 40;
+
+struct Sample {
+  double t;
+  drawing::Point p;
+};
+
+bool OnPlate(const FaceCurve& curve, const PlateRect& plate, double t) {
+  const std::optional<drawing::Point> p = curve(t);
+  return p && plate.Holds(*p);
+}
+
+// Moves a point that lies on an edge to within the crossing's error
+// exactly onto it.
+drawing::Point SnapToEdge(drawing::Point p, const PlateRect& plate) {
+  const double gaps[] = {std::fabs(p.x - plate.left), std::fabs(p.x - plate.right),
+                         std::fabs(p.y - plate.bottom), std::fabs(p.y - plate.top)};
+  const auto nearest = std::min_element(std::begin(gaps), std::end(gaps)) - std::begin(gaps);
+  if (gaps[nearest] > kOnEdge) return p;
+  switch (nearest) {
+    case 0: p.x = plate.left; break;
+    case 1: p.x = plate.right; break;
+    case 2: p.y = plate.bottom; break;
+    default: p.y = plate.top; break;
+  }
+  return p;
+}
+
+double DistanceToChord(drawing::Point p, drawing::Point a, drawing::Point b) {
+  const double dx = b.x - a.x;
+  const double dy = b.y - a.y;
+  const double length2 = dx * dx + dy * dy;
+  const double along =
+      length2 == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0);
+  return std::hypot(p.x - a.x - along * dx, p.y - a.y - along * dy);
+}
+
+// Whether the chord from a to b keeps within the tolerance of the curve.
+// The curve is looked at in three places inside the chord against half
+// the tolerance, which keeps the whole arc within it for curves as smooth
+// as a shadow's.
+bool ChordHolds(const FaceCurve& curve, Sample a, Sample b, double tolerance) {
+  for (const double f : {0.25, 0.5, 0.75}) {
+    const std::optional<drawing::Point> p = curve(a.t + f * (b.t - a.t));
+    if (!p || DistanceToChord(*p, a.p, b.p) > tolerance / 2) return false;
+  }
+  return true;
+}
+
+// Appends the points after `a` up to and including `b`, halving the chord
+// while the curve strays from it.
+void AppendChords(const FaceCurve& curve, Sample a, Sample b, double tolerance, int depth,
+                  Polyline& out) {
+  const double mid = (a.t + b.t) / 2;
+  const std::optional<drawing::Point> m = curve(mid);
+  if (depth >= kMaxDepth || !m || ChordHolds(curve, a, b, tolerance)) {
+    out.push_back(b.p);
+    return;
+  }
+  AppendChords(curve, a, {mid, *m}, tolerance, depth + 1, out);
+  AppendChords(curve, {mid, *m}, b, tolerance, depth + 1, out);
+}
+
+// The last parameter on the plate between `in` (on it) and `out` (off it).
+double Crossing(const FaceCurve& curve, const PlateRect& plate, double in, double out) {
+  for (int i = 0; i < kBisections; ++i) {
+    const double mid = (in + out) / 2;
+    if (mid == in || mid == out) break;
+    (OnPlate(curve, plate, mid) ? in : out) = mid;
+  }
+  return in;
+}
+
+}  // namespace
+
+PlateRect HorizontalPlateRect() {
+  return {-kPlateHalfWidth, kPlateHalfWidth, kPlateBottom, kPlateTop};
+}
+
+std::vector<Polyline> TraceOnPlate(const FaceCurve& curve, const std::vector<double>& cuts,
+                                   const PlateRect& plate, double tolerance, bool periodic) {
+  std::vector<Polyline> lines;
+  bool joined = false;  // whether the last part ended on the plate
+  for (std::size_t i = 1; i < cuts.size(); ++i) {
+    const double a = cuts[i - 1];
+    const double b = cuts[i];
+    const std::optional<drawing::Point> pa = curve(a);
+    const std::optional<drawing::Point> pb = curve(b);
+    const bool on = b > a && pa && pb && OnPlate(curve, plate, (a + b) / 2);
+    if (!on) {
+      joined = false;
+      continue;
+    }
+    if (!joined) lines.push_back({SnapToEdge(*pa, plate)});
+    AppendChords(curve, {a, lines.back().back()}, {b, SnapToEdge(*pb, plate)}, tolerance, 0,
+                 lines.back());
+    joined = true;
+  }
+  const bool runsOverTheEnd = periodic && cuts.size() > 1 && OnPlate(curve, plate, cuts.front()) &&
+                              OnPlate(curve, plate, cuts.back());
+  if (!runsOverTheEnd) return lines;
+  if (lines.size() == 1) {
+    // The whole closed curve: its end is its start, whatever the last
+    // bits of the two sums say.
+    lines.front().back() = lines.front().front();
+    return lines;
+  }
+  Polyline& tail = lines.back();
+  tail.insert(tail.end(), lines.front().begin() + 1, lines.front().end());
+  lines.front() = std::move(tail);
+  lines.pop_back();
+  return lines;
+}
+
+std::vector<double> CutsBySearch(const FaceCurve& curve, double from, double to,
+                                 const PlateRect& plate, double step) {
+  const int steps = std::max(1, static_cast<int>(std::ceil((to - from) / step)));
+  const auto at = [&](int i) { return i == steps ? to : from + (to - from) * i / steps; };
+  std::vector<double> cuts{from};
+  bool was = OnPlate(curve, plate, from);
+  for (int i = 1; i <= steps; ++i) {
+    const bool is = OnPlate(curve, plate, at(i));
+    if (is != was) {
+      cuts.push_back(is ? Crossing(curve, plate, at(i), at(i - 1))
+                        : Crossing(curve, plate, at(i - 1), at(i)));
+    }
+    was = is;
+  }
+  cuts.push_back(to);
+  return cuts;
+}
+
+}  // namespace design

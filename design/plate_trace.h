@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "drawing/point.h"
+
+namespace design {
+
+// A rectangle on a face, sides along x and y.
+struct PlateRect {
+  double left;
+  double right;
+  double bottom;
+  double top;
+
+  bool Holds(drawing::Point p) const {
+    return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top;
+  }
+};
+
+// The horizontal dial's plate.
+PlateRect HorizontalPlateRect();
+
+// A curve on a face as a function of one parameter (an hour angle, a day):
+// its point, or none where there is no shadow.
+using FaceCurve = std::function<std::optional<drawing::Point>(double)>;
+
+using Polyline = std::vector<drawing::Point>;
+
+// The tolerance of every line a dial draws by chords, in gnomon lengths.
+inline constexpr double kChordTolerance = 0.0002;
+
+// The pieces of a curve that lie on the plate, as chains of points.
+// `cuts` are the parameter's values, in increasing order, first and last
+// the ends of its range, between which the curve lies wholly on the plate
+// or wholly off it: every place where it meets an edge's line, or where
+// its shadow begins or ends, is among them. Every point of a chain lies
+// on the curve; every point of the curve on the plate lies within
+// `tolerance` of a chord; a chain's end at a crossing lies on the edge,
+// its edge coordinate stored exactly. When `periodic`, the curve closes
+// from the range's end to its start, and a piece that runs over the end
+// goes on at the start.
+std::vector<Polyline> TraceOnPlate(const FaceCurve& curve, const std::vector<double>& cuts,
+                                   const PlateRect& plate, double tolerance, bool periodic);
+
+// The cuts of a curve that knows none of its own: the range's ends and the
+// crossings of the plate's edge found by stepping through the range by
+// `step` and bisecting where the curve goes on or off the plate. A piece
+// that enters and leaves the plate within one step may be missed, so the
+// step must be small beside the curve's pace on the plate.
+std::vector<double> CutsBySearch(const FaceCurve& curve, double from, double to,
+                                 const PlateRect& plate, double step);
+
+}  // namespace design

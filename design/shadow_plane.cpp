@@ -1,0 +1,58 @@
+#include "design/shadow_plane.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "design/deg_to_rad.h"
+
+namespace design {
+
+std::optional<drawing::Point> ShadowOnPlane(const Plane& face, const Vec3& point, const Vec3& sun) {
+  const double toward = Dot(sun, face.normal);
+  if (sun.up <= 0 || toward <= 0) return std::nullopt;
+  const double height = Dot(point - face.origin, face.normal);
+  if (height < 0) return std::nullopt;
+  const Vec3 onFace = point - (height / toward) * sun - face.origin;
+  return drawing::Point{Dot(onFace, face.xAxis), Dot(onFace, face.yAxis)};
+}
+
+// The shadow's x is px - h (s.X)/(s.n), with px the point's own x and h
+// its height over the face; it meets the line x = c where
+// s.(h X - (px - c) n) = 0, the sun being in front of the face. So for y.
+std::vector<double> ShadowCuts(const SunPath& sun, const Plane& face, const Vec3& point,
+                               const PlateRect& plate, double from, double to) {
+  const Vec3 r = point - face.origin;
+  const double h = Dot(r, face.normal);
+  const double px = Dot(r, face.xAxis);
+  const double py = Dot(r, face.yAxis);
+  const Vec3 planes[] = {
+      h * face.xAxis - (px - plate.left) * face.normal,
+      h * face.xAxis - (px - plate.right) * face.normal,
+      h * face.yAxis - (py - plate.bottom) * face.normal,
+      h * face.yAxis - (py - plate.top) * face.normal,
+      {0, 0, 1},
+      face.normal,
+  };
+  std::vector<double> cuts{from, to};
+  for (const Vec3& v : planes) {
+    for (const double H : sun.SquareTo(v)) {
+      if (H > from && H < to) cuts.push_back(H);
+    }
+  }
+  std::sort(cuts.begin(), cuts.end());
+  cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+  return cuts;
+}
+
+Plane HorizontalPlate(double latitude) {
+  const double sign = latitude < 0 ? -1 : 1;
+  return {{0, 0, 0}, {0, 0, 1}, {sign, 0, 0}, {0, sign, 0}};
+}
+
+Vec3 StylePoint(double latitude, double along, double across) {
+  const Plane plate = HorizontalPlate(latitude);
+  const double height = along * std::tan(std::fabs(latitude) * DegToRad);
+  return along * plate.yAxis + across * plate.xAxis + height * plate.normal;
+}
+
+}  // namespace design
