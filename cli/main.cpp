@@ -10,6 +10,7 @@
 
 #include "cli/correction_csv_document.h"
 #include "cli/dial_maker_options.h"
+#include "cli/echo_text.h"
 #include "cli/options.h"
 #include "cli/run_report.h"
 #include "cli/usage_text.h"
@@ -108,6 +109,7 @@ int RunDesign(const cli::Options& options, Documents& documents) {
   const std::string separator = options.localeNumbers ? platform::DecimalSeparator() : ".";
   const design::DesignResult result = design::RunDesign(options.inputs, separator, status,
                                                         documents.Outputs(), options.dial);
+  for (const std::string& warning : result.warnings) Diagnose(cli::EchoText(warning));
   if (result.outcome == design::DesignOutcome::Finished) return 0;
   const std::string failure = cli::FailureText(result, options, status.Last());
   // -v has shown the status already.

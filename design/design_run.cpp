@@ -57,7 +57,7 @@ bool Save(const std::vector<Output>& outputs, DesignResult& result) {
       return false;
     }
   }
-  platform::ReplaceFilesAtomically(files);
+  result.warnings = platform::ReplaceFilesAtomically(files);
   return true;
 }
 

@@ -51,6 +51,9 @@ struct DesignResult {
   // failure, the reason in the system's words.
   std::optional<OutputTarget> failedTarget;
   std::string reason;
+  // What a finished save could not tidy away (a backup it could not
+  // remove), each naming the file; the run still finished.
+  std::vector<std::string> warnings;
 };
 
 // The whole of "Go!": reads and checks the coordinates, draws the frame and

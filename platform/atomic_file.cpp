@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -13,6 +15,7 @@
 #include "platform/file_target.h"
 #include "platform/same_file.h"
 #include "platform/save_folder.h"
+#include "platform/save_folder_journal.h"
 #include "platform/temporary_file.h"
 
 namespace platform {
@@ -41,8 +44,10 @@ struct PendingFile {
   // The file there now, open for writing.
   FileDescriptor existing;
   std::optional<TemporaryFile> temp;
-  // A rewrite keeps the old content to put it back if the save fails.
+  // A rewrite keeps the old content to put it back if the save fails, or
+  // why it could not be read.
   std::optional<std::string> oldBytes;
+  int oldBytesError = 0;
   // A hard link to the replaced file, kept until every file is in place.
   std::string backup;
   // The target has been changed and must be put back if the save fails.
@@ -68,6 +73,9 @@ class Save {
   Save(const Save&) = delete;
   Save& operator=(const Save&) = delete;
   ~Save() {
+    // Files that could not be put back keep their backups for the journal
+    // that names them.
+    if (!putBack_) return;
     for (PendingFile& file : files_) {
       if (!file.backup.empty()) ::unlinkat(file.FolderFd(), file.backup.c_str(), 0);
     }
@@ -84,6 +92,7 @@ class Save {
     for (PendingFile& file : files_) {
       if (file.way == Way::kNew || file.way == Way::kReplace) WriteBeside(file);
     }
+    KeepOldContent();
   }
 
   void Commit() {
@@ -94,6 +103,7 @@ class Save {
       if (file.way == Way::kDevice) WriteThrough(file, file.existing);
     }
     try {
+      if (journaled_) WriteJournals();
       for (PendingFile& file : files_) {
         if (file.way == Way::kRewrite) Rewrite(file);
       }
@@ -101,14 +111,31 @@ class Save {
         if (file.way == Way::kNew || file.way == Way::kReplace) MoveIntoPlace(file);
       }
     } catch (...) {
-      Undo();
+      putBack_ = Undo();
+      if (putBack_) RemoveJournals();
       throw;
     }
+    RemoveJournals();
     // Every file is whole and in place by now; a folder that cannot be
     // flushed is no reason to report a save that has been made as failed.
     for (const std::unique_ptr<SaveFolder>& folder : folders_) {
       if (HasReplacedFileIn(*folder)) SyncFolder(*folder);
     }
+  }
+
+  // Removes the backups of a save that has been made; one that stays is
+  // no reason to report the save as failed, but the user must hear of it.
+  std::vector<std::string> RemoveBackups() {
+    std::vector<std::string> warnings;
+    for (PendingFile& file : files_) {
+      if (file.backup.empty()) continue;
+      if (::unlinkat(file.FolderFd(), file.backup.c_str(), 0) != 0) {
+        warnings.push_back(file.path + ": the old file stays as " + file.folder->name + "/" +
+                           file.backup + ": " + std::strerror(errno));
+      }
+      file.backup.clear();
+    }
+    return warnings;
   }
 
  private:
@@ -120,6 +147,40 @@ class Save {
         }
       }
     }
+  }
+
+  // A save that renames one file renames it in one step; one that renames
+  // more keeps a journal (platform/save_folder_journal.h) while it does.
+  bool RenamesMoreThanOne() const {
+    int renamed = 0;
+    for (const PendingFile& file : files_) {
+      if (file.way == Way::kNew || file.way == Way::kReplace) ++renamed;
+    }
+    return renamed > 1;
+  }
+
+  // Only a locked folder gets a journal: in another, no later save could
+  // tell a dead save's journal from that of a save still running.
+  void WriteJournals() {
+    for (const std::unique_ptr<SaveFolder>& folder : folders_) {
+      if (!folder->locked) continue;
+      std::vector<JournalEntry> entries;
+      for (const PendingFile& file : files_) {
+        if (file.folder != folder.get()) continue;
+        if (file.way == Way::kNew) entries.push_back({file.target.name, "", file.temp->Inode()});
+        if (file.way == Way::kReplace) {
+          entries.push_back({file.target.name, file.backup, file.temp->Inode()});
+        }
+      }
+      if (entries.empty()) continue;
+      WriteJournal(*folder, entries);
+      journals_.push_back(folder.get());
+    }
+  }
+
+  void RemoveJournals() {
+    for (const SaveFolder* folder : journals_) RemoveJournal(*folder);
+    journals_.clear();
   }
 
   void OpenFolders() {
@@ -135,12 +196,28 @@ class Save {
           file.folder = folder.get();
         }
       }
-      if (file.folder) continue;
-      file.folder = opened.get();
-      distinct.push_back(opened.get());
-      folders_.push_back(std::move(opened));
+      if (!file.folder) {
+        file.folder = opened.get();
+        folders_.push_back(std::move(opened));
+      }
+      const bool listed =
+          std::find(distinct.begin(), distinct.end(), file.folder) != distinct.end();
+      if (!listed && !IsDevice(file)) distinct.push_back(file.folder);
     }
     LockSaveFolders(distinct);
+    // Only in a locked folder is a journal sure to be a dead save's.
+    for (SaveFolder* folder : distinct) {
+      if (folder->locked) RecoverInterruptedSave(*folder);
+    }
+  }
+
+  // A device, pipe or socket takes no file into its folder, so a save to
+  // it (/dev/null, /dev/tty) needs no lock that another user may hold.
+  static bool IsDevice(const PendingFile& file) {
+    struct stat info {};
+    return ::fstatat(file.FolderFd(), file.Name(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+           (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) || S_ISFIFO(info.st_mode) ||
+            S_ISSOCK(info.st_mode));
   }
 
   static void Examine(PendingFile& file) {
@@ -158,7 +235,14 @@ class Save {
     // though renaming over it might be allowed.
     file.existing = FileDescriptor(::openat(file.FolderFd(), file.Name(),
                                             O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW));
-    if (!file.existing.IsOpen()) throw FileError(file.path, errno);
+    if (!file.existing.IsOpen()) {
+      // Opening a pipe without waiting fails this way when no one has it
+      // open for reading.
+      if (errno == ENXIO && S_ISFIFO(info.st_mode)) {
+        throw FileError(file.path, "nothing reads this pipe");
+      }
+      throw FileError(file.path, errno);
+    }
     if (S_ISREG(info.st_mode)) {
       file.way = Way::kReplace;
       file.mayRename = MayReplaceIn(*file.folder, info.st_uid);
@@ -193,9 +277,33 @@ class Save {
   static void PrepareRewrite(PendingFile& file) {
     file.temp.reset();
     file.way = Way::kRewrite;
-    FileDescriptor reader(::openat(file.FolderFd(), file.Name(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    FileDescriptor reader(
+        ::openat(file.FolderFd(), file.Name(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     std::string bytes;
-    if (reader.IsOpen() && ReadAll(reader.get(), bytes) == 0) file.oldBytes = std::move(bytes);
+    file.oldBytesError = reader.IsOpen() ? ReadAll(reader.get(), bytes) : errno;
+    if (file.oldBytesError == 0) file.oldBytes = std::move(bytes);
+  }
+
+  // Every file changed before another that may still fail must be able to
+  // get its old content back; one that cannot is refused before anything
+  // changes. The last file changed needs nothing: after it, nothing fails,
+  // unless a journal may have to put it back after a kill.
+  void KeepOldContent() {
+    journaled_ = RenamesMoreThanOne();
+    const PendingFile* last = LastChanged();
+    for (PendingFile& file : files_) {
+      if (file.way == Way::kReplace && (journaled_ || &file != last)) KeepBackup(file);
+      if (&file == last) continue;
+      if (file.way == Way::kRewrite && !file.oldBytes) {
+        throw CannotKeep(file, file.oldBytesError);
+      }
+    }
+  }
+
+  static FileError CannotKeep(const PendingFile& file, int error) {
+    return FileError(file.path,
+                     std::string("cannot keep the old file to put it back should the save fail: ") +
+                         std::strerror(error));
   }
 
   static void WriteThrough(PendingFile& file, FileDescriptor& fd) {
@@ -214,7 +322,6 @@ class Save {
       file.touched = true;
       return;
     }
-    if (&file != LastRenamed()) KeepBackup(file);
     Check(file.path, file.temp->MoveIntoPlace());
     file.touched = true;
   }
@@ -226,46 +333,77 @@ class Save {
     return false;
   }
 
-  // The last file renamed needs no backup: nothing after its rename can
-  // fail. Files rewritten in place keep their old content in memory.
-  const PendingFile* LastRenamed() const {
+  // Rewrites come before renames, each in the order of the files.
+  const PendingFile* LastChanged() const {
     const PendingFile* last = nullptr;
+    for (const PendingFile& file : files_) {
+      if (file.way == Way::kRewrite) last = &file;
+    }
     for (const PendingFile& file : files_) {
       if (file.way == Way::kNew || file.way == Way::kReplace) last = &file;
     }
     return last;
   }
 
+  // The old file stays under a hidden hard link. Where it may not be
+  // linked (a file system without hard links, or another user's file under
+  // fs.protected_hardlinks), a copy keeps its content instead.
   static void KeepBackup(PendingFile& file) {
     std::string name = SpareName(file.target.name, SpareKind::kOld);
     if (::linkat(file.FolderFd(), file.Name(), file.FolderFd(), name.c_str(), 0) == 0) {
       file.backup = std::move(name);
       return;
     }
-    // File systems without hard links cannot keep the old file; the save
-    // goes on as one that cannot be undone.
     if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK) throw FileError(file.path, errno);
+    if (const int error = CopyAside(file, std::move(name))) throw CannotKeep(file, error);
   }
 
-  void Undo() {
+  // 0, or the errno value of the failure.
+  static int CopyAside(PendingFile& file, std::string name) {
+    FileDescriptor reader(
+        ::openat(file.FolderFd(), file.Name(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW));
+    if (!reader.IsOpen()) return errno;
+    std::string bytes;
+    if (const int error = ReadAll(reader.get(), bytes)) return error;
+    FileDescriptor copy(
+        ::openat(file.FolderFd(), name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600));
+    if (!copy.IsOpen()) return errno;
+    file.backup = std::move(name);
+    if (const int error = WriteAll(copy.get(), bytes)) return error;
+    if (const int error = CopyOwnerAndPermissions(reader.get(), copy.get())) return error;
+    if (::fsync(copy.get()) != 0) return errno;
+    return copy.Close();
+  }
+
+  // Whether every changed file got its old content back.
+  bool Undo() {
+    bool putBack = true;
     for (auto file = files_.rbegin(); file != files_.rend(); ++file) {
       if (!file->touched) continue;
       if (file->way == Way::kRewrite && file->oldBytes) {
-        RewriteInPlace(file->existing.get(), *file->oldBytes);
+        putBack &= RewriteInPlace(file->existing.get(), *file->oldBytes) == 0;
       } else if (file->way == Way::kNew) {
-        ::unlinkat(file->FolderFd(), file->Name(), 0);
+        putBack &= ::unlinkat(file->FolderFd(), file->Name(), 0) == 0;
       } else if (file->way == Way::kReplace && !file->backup.empty()) {
-        if (::renameat(file->FolderFd(), file->backup.c_str(), file->FolderFd(), file->Name()) == 0) {
+        const int folder = file->FolderFd();
+        if (::renameat(folder, file->backup.c_str(), folder, file->Name()) == 0) {
           file->backup.clear();
+        } else {
+          putBack = false;
         }
       }
     }
+    return putBack;
   }
 
   // Declared first so that the files, whose temporaries live in these
   // folders, go first.
   std::vector<std::unique_ptr<SaveFolder>> folders_;
   std::vector<PendingFile> files_;
+  bool journaled_ = false;
+  std::vector<const SaveFolder*> journals_;
+  // False when a failed save could not put every file back.
+  bool putBack_ = true;
 };
 
 }  // namespace
@@ -274,10 +412,11 @@ void ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
   ReplaceFilesAtomically({{path, std::string(bytes)}});
 }
 
-void ReplaceFilesAtomically(const std::vector<FileContent>& files) {
+std::vector<std::string> ReplaceFilesAtomically(const std::vector<FileContent>& files) {
   Save save(files);
   save.Prepare();
   save.Commit();
+  return save.RemoveBackups();
 }
 
 }  // namespace platform

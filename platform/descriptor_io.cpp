@@ -1,5 +1,6 @@
 #include "platform/descriptor_io.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -12,6 +13,7 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kChunk = 64 * 1024;
+constexpr std::string_view kCapabilityAttribute = "security.capability";
 
 void CopyExtendedAttributes(int from, int to) {
   const ssize_t listSize = ::flistxattr(from, nullptr, 0);
@@ -22,6 +24,10 @@ void CopyExtendedAttributes(int from, int to) {
   names.resize(static_cast<std::size_t>(listed));
   for (std::size_t start = 0; start < names.size(); start = names.find('\0', start) + 1) {
     const char* name = names.c_str() + start;
+    // A file's capabilities, like its setuid bit, are the old program's
+    // privileges: the kernel drops them when the file is written, and a
+    // replaced file must not keep them either.
+    if (std::string_view(name) == kCapabilityAttribute) continue;
     const ssize_t size = ::fgetxattr(from, name, nullptr, 0);
     if (size < 0) continue;
     std::string value(static_cast<std::size_t>(size), '\0');
@@ -29,6 +35,17 @@ void CopyExtendedAttributes(int from, int to) {
     // Attributes the file system or this user may not set are left out.
     if (read >= 0) ::fsetxattr(to, name, value.data(), static_cast<std::size_t>(read), 0);
   }
+}
+
+// Takes the disk space the new content needs before its first byte is
+// written, so that a full disk fails the rewrite with the old content
+// whole. The file keeps its length until it is written. File systems that
+// cannot reserve space are written as they are.
+int Reserve(int fd, std::size_t length) {
+  if (length == 0 || ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(length)) == 0) {
+    return 0;
+  }
+  return errno == EOPNOTSUPP || errno == ENOSYS || errno == EINVAL ? 0 : errno;
 }
 
 }  // namespace
@@ -64,6 +81,7 @@ int ReadAll(int fd, std::string& bytes) {
 }
 
 int RewriteInPlace(int fd, std::string_view bytes) {
+  if (const int error = Reserve(fd, bytes.size())) return error;
   if (::lseek(fd, 0, SEEK_SET) < 0) return errno;
   if (const int error = WriteAll(fd, bytes)) return error;
   if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) return errno;

@@ -16,12 +16,15 @@ int WriteAll(int fd, std::string_view bytes);
 int ReadAll(int fd, std::string& bytes);
 
 // Makes the file hold exactly `bytes`, written over its old content from
-// the start and then cut to length, and flushes it to the disk.
+// the start and then cut to length, and flushes it to the disk. The space
+// is reserved first: where the disk has too little, the file is left as it
+// was.
 int RewriteInPlace(int fd, std::string_view bytes);
 
 // Gives the new file `to` the owner and group of the file `from` where this
 // process may, every extended attribute the file system lets it copy, and
-// its permission bits without setuid, setgid and sticky. Only a failure to
+// its permission bits without setuid, setgid and sticky; file capabilities
+// (security.capability) are dropped as setuid is. Only a failure to
 // set the permissions counts.
 int CopyOwnerAndPermissions(int from, int to);
 

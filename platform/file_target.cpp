@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
@@ -62,6 +63,23 @@ std::string LinkTarget(const std::string& link, const std::string& folder,
   return (folder == "/" ? "" : folder) + "/" + target;
 }
 
+// The kernel's rule for links in shared folders (fs.protected_symlinks): in
+// a sticky folder anyone may write, such as /tmp, a link is followed only by
+// its owner, or when it belongs to the folder's owner; anyone else could have
+// planted it to make this process write where that user may not. The
+// kernel applies the rule only to the links it follows itself, and this
+// resolver follows them by reading them, so it applies the rule too, at
+// every hop, whatever the system's setting.
+void RefuseLinkPlantedByAnother(const std::string& folder, const struct stat& link,
+                                const std::string& path) {
+  if (link.st_uid == ::geteuid()) return;
+  struct stat holder {};
+  if (::stat(folder.c_str(), &holder) != 0) throw FileError(path, errno);
+  const mode_t shared = S_ISVTX | S_IWOTH;
+  if ((holder.st_mode & shared) != shared || holder.st_uid == link.st_uid) return;
+  throw FileError(path, EACCES);
+}
+
 }  // namespace
 
 FileTarget ResolveTarget(const std::string& path) {
@@ -81,6 +99,7 @@ FileTarget ResolveTarget(const std::string& path) {
       return {std::move(folder), std::move(name), FileDescriptor()};
     }
     if (links == kMaxLinks) throw FileError(path, ELOOP);
+    RefuseLinkPlantedByAnother(folder, info, path);
     current = LinkTarget(current, folder, path);
   }
 }

@@ -21,8 +21,12 @@ struct FileTarget {
 
 // Follows `path` through its links, relative ones against the folder of
 // the link, up to 40 of them. A dangling link leads to the entry it names.
+// A link in a sticky folder anyone may write is followed only when it is
+// this process's own or the folder owner's, as the kernel's
+// fs.protected_symlinks rule has it; another's is refused (EACCES).
 // Throws FileError (with `path`) for an empty path, a name that can only be
-// a folder ("x/", ".", ".."), a loop of links, or a closed descriptor.
+// a folder ("x/", ".", ".."), a loop of links, such a link, or a closed
+// descriptor.
 FileTarget ResolveTarget(const std::string& path);
 
 }  // namespace platform

@@ -53,6 +53,7 @@ TemporaryFile::TemporaryFile(TemporaryFile&& other) noexcept
       file_(std::move(other.file_)),
       unnamed_(std::move(other.unnamed_)),
       isUnnamed_(other.isUnnamed_),
+      inode_(other.inode_),
       spareName_(std::exchange(other.spareName_, {})) {}
 
 TemporaryFile::~TemporaryFile() {
@@ -81,6 +82,9 @@ int TemporaryFile::Create(mode_t mode) {
 }
 
 int TemporaryFile::Finish() {
+  struct stat info {};
+  if (::fstat(file_.get(), &info) != 0) return errno;
+  inode_ = info.st_ino;
   if (isUnnamed_) {
     unnamed_ = FileDescriptor(::fcntl(file_.get(), F_DUPFD_CLOEXEC, 0));
     if (!unnamed_.IsOpen()) return errno;

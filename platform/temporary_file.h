@@ -42,6 +42,8 @@ class TemporaryFile {
   // Closes the file for writing, so that a late write error shows now,
   // before anything has been renamed.
   int Finish();
+  // The file's inode, known once it is finished.
+  ino_t Inode() const { return inode_; }
   // Gives the file the target's name, replacing whatever is there.
   int MoveIntoPlace();
   // Gives the file the target's name where nothing is there yet; an entry
@@ -58,6 +60,7 @@ class TemporaryFile {
   // Keeps an unnamed file alive after Finish() until it has a name.
   FileDescriptor unnamed_;
   bool isUnnamed_ = false;
+  ino_t inode_ = 0;
   // The file's own name while it has one that is not the target's.
   std::string spareName_;
 };

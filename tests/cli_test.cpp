@@ -10,6 +10,7 @@
 #include "design/design_run.h"
 #include "dxf/dxf_writer.h"
 #include "run_tool.h"
+#include "strace_fixture.h"
 #include "temp_folder.h"
 
 namespace {
@@ -299,3 +300,26 @@ TEST_F(Tool, ReadsTheLocalesSeparatorAsTheWindowDoesWhenAsked) {
 }
 
 }  // namespace
+
+class ToolUnderStrace : public StraceTest {
+ protected:
+  TempFolder folder;
+};
+
+// A save that finished but could not remove the old files it kept still
+// succeeds, and says on standard error where each stays.
+TEST_F(ToolUnderStrace, SaysWhereAnOldFileStaysWhenItCannotBeRemoved) {
+  const std::string drawing = folder.File("a.dxf");
+  const std::string picture = folder.File("a.svg");
+  WriteFile(drawing, "old");
+  WriteFile(picture, "old");
+  const ToolRun run = RunToolRedirected(
+      {"-o", drawing, "--svg=" + picture}, ">/dev/null", "C",
+      "strace -qq -o /dev/null -e inject=unlinkat:error=EPERM");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  for (const std::string& file : {drawing, picture}) {
+    EXPECT_NE(run.err.find(kPrefix + file + ": the old file stays as " + folder.Path()), std::string::npos)
+        << run.err;
+  }
+  EXPECT_NE(ReadFile(drawing), "old");
+}

@@ -35,12 +35,14 @@ inline std::string ToolPath() {
 
 // Runs the built ziradadozo-rezudor-dxf with `args` under `locale`,
 // capturing standard error; the shell text `stdoutRedirection` sends
-// standard output elsewhere (">/dev/full", ">&-" to close it).
+// standard output elsewhere (">/dev/full", ">&-" to close it). `wrapper`,
+// a shell text, runs the tool under another program (strace).
 inline ToolRun RunToolRedirected(const std::vector<std::string>& args,
                                  const std::string& stdoutRedirection,
-                                 const std::string& locale = "C") {
+                                 const std::string& locale = "C", const std::string& wrapper = "") {
   TempFolder streams;
-  std::string command = std::string("LC_ALL=") + ShellQuoted(locale) + " " + ShellQuoted(ToolPath());
+  std::string command = std::string("LC_ALL=") + ShellQuoted(locale) + " " + wrapper + " " +
+                        ShellQuoted(ToolPath());
   for (const std::string& arg : args) command.append(" ").append(ShellQuoted(arg));
   command.append(" ").append(stdoutRedirection);
   command.append(" 2>").append(streams.File("err")).append(" </dev/null");

@@ -1,6 +1,7 @@
 // save_files PATH TEXT [PATH TEXT ...]: saves each TEXT to its PATH as one
 // save, so that tests can run a save under a fault injector. A TEXT "*N"
-// stands for N bytes of "x". Exits 1 with "PATH: REASON" when the save fails.
+// stands for N bytes of "x". Exits 1 with "PATH: REASON" when the save fails;
+// a save that leaves something untidy says so on standard error.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -16,7 +17,9 @@ int main(int argc, char** argv) {
     files.push_back({argv[i], text});
   }
   try {
-    platform::ReplaceFilesAtomically(files);
+    for (const std::string& warning : platform::ReplaceFilesAtomically(files)) {
+      std::fprintf(stderr, "%s\n", warning.c_str());
+    }
   } catch (const platform::FileError& error) {
     std::fprintf(stderr, "%s: %s\n", error.path().c_str(), error.reason().c_str());
     return 1;
