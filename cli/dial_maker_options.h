@@ -18,9 +18,8 @@ struct DialMakerOptions {
   // units.
   std::optional<double> thicknessValue;
   std::optional<drawing::LengthUnit> thicknessUnit;
-  // --eot-table, --eot-csv
+  // --eot-table
   bool eotTable = false;
-  bool eotCsv = false;
 };
 
 // The value of --minutes: 30, 20, 15, 10 or 5. Throws UsageError.
