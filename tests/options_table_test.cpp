@@ -53,7 +53,7 @@ std::string Refusal(const std::vector<std::string>& args) {
 // What the bash completion offers for the last of `words`.
 std::set<std::string> Completions(const std::vector<std::string>& words) {
   TempFolder folder;
-  std::string script = "source " + ShellQuoted(kSourceDir + "/cli/ziradadozo-rezudor-dxf.bash") +
+  std::string script = "source " + ShellQuoted(ZRD_BASH_COMPLETION) +
                        "\ncompopt() { :; }\nCOMP_WORDS=(ziradadozo-rezudor-dxf";
   for (const std::string& word : words) script.append(" ").append(ShellQuoted(word));
   script +=
