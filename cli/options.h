@@ -67,9 +67,9 @@ struct ParseState;
 enum class OptionGroup { Site, Time, Output, DialMaker, Program };
 
 // One option of the tool. The parser's getopt tables, --help (and the man
-// page made from it), the check of the outputs asked for and the fuzzer's
-// rules all come from the table of these; the bash completion and the
-// fuzzer's dictionary are tested against it.
+// page made from it), the bash completion, the check of the outputs asked
+// for and the fuzzer's rules all come from the table of these; the fuzzer's
+// dictionary and seeds are tested against it.
 struct OptionSpec {
   // Without the leading "--"; empty for an option with a letter only.
   std::string_view name;
