@@ -18,7 +18,7 @@ struct DialMakerOptions {
   // units.
   std::optional<double> thicknessValue;
   std::optional<drawing::LengthUnit> thicknessUnit;
-  // --eot-table, --eot-csv
+  // --eot-table
   bool eotTable = false;
   // --date-lines=SET
   std::optional<design::DateLineSet> dateLines;
@@ -29,7 +29,6 @@ struct DialMakerOptions {
   design::AnalemmaTimes analemma = design::AnalemmaTimes::None;
   // --dual-numerals
   bool dualNumerals = false;
-  bool eotCsv = false;
 };
 
 // The value of --date-lines: solstices, zodiac or months. Throws

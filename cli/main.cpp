@@ -56,10 +56,9 @@ class Documents {
  public:
   Documents(const cli::Options& options, bool withCorrectionCsv)
       : withCorrectionCsv_(withCorrectionCsv),
-        drawing_(options.gnomonLengthGiven ? dxf::DxfWriter(options.gnomonLength)
-                                           : dxf::DxfWriter()),
-        picture_(options.gnomonLength),
-        printTemplate_(options.gnomonLength, options.paper),
+        drawing_(options.gnomonLength ? dxf::DxfWriter(*options.gnomonLength) : dxf::DxfWriter()),
+        picture_(cli::PrintedGnomon(options)),
+        printTemplate_(cli::PrintedGnomon(options), options.paper),
         asked_{{{&drawing_, options.dxfFileName},
                 {&picture_, options.svgFileName},
                 {&printTemplate_, options.pdfFileName}}} {}

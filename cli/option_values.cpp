@@ -1,21 +1,54 @@
 #include "cli/option_values.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
 
 #include "cli/echo_text.h"
 #include "cli/options.h"
+#include "platform/errors.h"
+#include "platform/number_text.h"
 
 namespace cli {
 namespace {
 
-constexpr double kShortestGnomonMm = 1e-3;
-constexpr double kLongestGnomonMm = 1e6;
+// Up to two digits after any number of leading zeros: every offset, and no
+// number too long to read.
+bool OffsetDigits(std::string_view text) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return false;
+  const std::size_t significant = text.find_first_not_of('0');
+  return significant == std::string_view::npos || text.size() - significant <= 2;
+}
 
-bool AllDigits(std::string_view text) {
-  return !text.empty() && text.size() <= 3 &&
-         text.find_first_not_of("0123456789") == std::string_view::npos;
+// The sign a number begins with, after the spaces the number reader skips.
+char LeadingSign(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return '\0';
+  return text[first] == '-' || text[first] == '+' ? text[first] : '\0';
+}
+
+// The angle boxes take a "-" anywhere in the degrees as the sign, so a
+// positive number with a "-" in its exponent is written out without one,
+// as the shortest decimal that reads back as the same number. A text that
+// is no number is kept, for the run to report as typed.
+std::string DegreesForBoxes(const std::string& degrees, std::string_view decimalSeparator) {
+  if (LeadingSign(degrees) == '-' || degrees.find('-') == std::string::npos) return degrees;
+  double value = 0;
+  try {
+    value = platform::StrToFloat(degrees, decimalSeparator);
+  } catch (const platform::ConversionError&) {
+    return degrees;
+  }
+  char digits[512];
+  const auto [end, ec] =
+      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
+  if (ec != std::errc()) return degrees;
+  std::string text(digits, end);
+  if (const std::size_t point = text.find('.'); point != std::string::npos) {
+    text.replace(point, 1, decimalSeparator);
+  }
+  return text;
 }
 
 }  // namespace
@@ -27,9 +60,13 @@ design::DialZone ZoneValue(std::string_view text, bool daylightSaving) {
   std::string_view digits = text;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) digits.remove_prefix(1);
   int offset = 0;
-  if (AllDigits(digits)) std::from_chars(digits.data(), digits.data() + digits.size(), offset);
+  const bool readable = OffsetDigits(digits);
+  if (readable) {
+    const std::size_t significant = std::min(digits.find_first_not_of('0'), digits.size());
+    std::from_chars(digits.data() + significant, digits.data() + digits.size(), offset);
+  }
   if (negative) offset = -offset;
-  if (!AllDigits(digits) || offset < -12 || offset > 13) {
+  if (!readable || offset < kWestmostZone || offset > kEastmostZone) {
     throw UsageError("--zone takes a GMT offset from -12 to +13, LAT or none, not " +
                      QuotedEcho(text));
   }
@@ -63,7 +100,8 @@ pdf::Paper PaperValue(std::string_view text) {
   return *paper;
 }
 
-design::AngleTexts CoordinateValue(std::string_view text, std::string_view option) {
+design::AngleTexts CoordinateValue(std::string_view text, std::string_view option,
+                                   std::string_view decimalSeparator) {
   std::string parts[3] = {"0", "0", "0"};
   std::size_t count = 0;
   std::size_t start = 0;
@@ -77,7 +115,13 @@ design::AngleTexts CoordinateValue(std::string_view text, std::string_view optio
     if (colon == std::string_view::npos) break;
     start = colon + 1;
   }
-  return {parts[0], parts[1], parts[2]};
+  for (const std::string& part : {parts[1], parts[2]}) {
+    if (LeadingSign(part) != '\0') {
+      throw UsageError(std::string(option) + " takes a sign before the degrees only, not " +
+                       QuotedEcho(text));
+    }
+  }
+  return {DegreesForBoxes(parts[0], decimalSeparator), parts[1], parts[2]};
 }
 
 }  // namespace cli

@@ -12,7 +12,13 @@
 // describes it. Each throws UsageError.
 namespace cli {
 
-// --zone: a GMT offset from -12 to +13 in whole hours, "LAT" or "none".
+inline constexpr int kWestmostZone = -12;
+inline constexpr int kEastmostZone = 13;
+inline constexpr double kShortestGnomonMm = 1e-3;
+inline constexpr double kLongestGnomonMm = 1e6;
+
+// --zone: a GMT offset from -12 to +13 in whole hours ("+5", "-05" and
+// "0005" are all 5 hours), "LAT" or "none".
 design::DialZone ZoneValue(std::string_view text, bool daylightSaving);
 
 // --gnomon-length: a number with "." as its decimal point, followed at once
@@ -23,8 +29,11 @@ drawing::PrintLength GnomonLengthValue(std::string_view text);
 pdf::Paper PaperValue(std::string_view text);
 
 // --lat, --long: decimal degrees, or degrees, minutes and seconds separated
-// by colons; the parts not written are "0". `option` names the option in a
-// message.
-design::AngleTexts CoordinateValue(std::string_view text, std::string_view option);
+// by colons; the parts not written are "0". The sign is the sign of the
+// degrees number (a "-" in its exponent is none), and the minutes and
+// seconds take none. `option` names the option in a message; numbers are
+// read with `decimalSeparator`.
+design::AngleTexts CoordinateValue(std::string_view text, std::string_view option,
+                                   std::string_view decimalSeparator);
 
 }  // namespace cli

@@ -10,68 +10,152 @@
 #include "cli/dial_maker_options.h"
 #include "cli/echo_text.h"
 #include "cli/option_values.h"
-#include "platform/same_file.h"
 #include "design/design_run.h"
+#include "platform/number_text.h"
+#include "platform/same_file.h"
 
 namespace cli {
 namespace {
 
-enum OptionId : int {
-  kHelp = 'h',
-  kOutput = 'o',
-  kVerbose = 'v',
-  kVersion = 256,
-  kDst,
-  kZone,
-  kSvg,
-  kPdf,
-  kPaper,
-  kGnomonLength,
-  kLocaleNumbers,
-  kLat,
-  kLatDeg,
-  kLatMin,
-  kLatSec,
-  kLong,
-  kLongDeg,
-  kLongMin,
-  kLongSec,
-  kMinutes,
-  kStyleThickness,
-  kEotTable,
-  kEotCsv,
+// One coordinate as the options give it: whole, or box by box.
+struct CoordinateArgs {
+  const char* wholeOption;
+  std::optional<std::string> whole;
+  std::optional<std::string> boxes[3];
+  const char* boxOptions[3];
 };
 
-constexpr const char* kShortOptions = ":ho:v";
+}  // namespace
 
-constexpr option kLongOptions[] = {
-    {"help", no_argument, nullptr, kHelp},
-    {"version", no_argument, nullptr, kVersion},
-    {"verbose", no_argument, nullptr, kVerbose},
-    {"dst", no_argument, nullptr, kDst},
-    {"zone", required_argument, nullptr, kZone},
-    {"svg", required_argument, nullptr, kSvg},
-    {"pdf", required_argument, nullptr, kPdf},
-    {"paper", required_argument, nullptr, kPaper},
-    {"gnomon-length", required_argument, nullptr, kGnomonLength},
-    {"locale-numbers", no_argument, nullptr, kLocaleNumbers},
-    {"lat", required_argument, nullptr, kLat},
-    {"lat-deg", required_argument, nullptr, kLatDeg},
-    {"lat-min", required_argument, nullptr, kLatMin},
-    {"lat-sec", required_argument, nullptr, kLatSec},
-    {"long", required_argument, nullptr, kLong},
-    {"long-deg", required_argument, nullptr, kLongDeg},
-    {"long-min", required_argument, nullptr, kLongMin},
-    {"long-sec", required_argument, nullptr, kLongSec},
-    {"minutes", required_argument, nullptr, kMinutes},
-    {"style-thickness", required_argument, nullptr, kStyleThickness},
-    {"eot-table", no_argument, nullptr, kEotTable},
-    {"eot-csv", no_argument, nullptr, kEotCsv},
-    {nullptr, 0, nullptr, 0},
+struct ParseState {
+  Options options;
+  CoordinateArgs latitude{"--lat", {}, {}, {"--lat-deg", "--lat-min", "--lat-sec"}};
+  CoordinateArgs longitude{"--long", {}, {}, {"--long-deg", "--long-min", "--long-sec"}};
+  std::string zone = "0";
+  bool daylightSaving = false;
+  DialMakerOptions dialMaker;
 };
+
+namespace {
+
+using State = ParseState;
+using Value = const std::string&;
+
+constexpr std::string_view kZones =
+    "LAT none -12 -11 -10 -9 -8 -7 -6 -5 -4 -3 -2 -1 0 1 2 3 4 5 6 7 8 9 10 11 12 13";
+
+const OptionSpec kOptions[] = {
+    {"lat", 0, "DEGREES", OptionGroup::Site,
+     "latitude as decimal degrees (51.5333) or as\nDEG:MIN:SEC (51:32:0)", "",
+     [](State& s, Value v) { s.latitude.whole = v; }},
+    {"lat-deg", 0, "NUMBER", OptionGroup::Site, "latitude degrees", "",
+     [](State& s, Value v) { s.latitude.boxes[0] = v; }},
+    {"lat-min", 0, "NUMBER", OptionGroup::Site, "latitude minutes", "",
+     [](State& s, Value v) { s.latitude.boxes[1] = v; }},
+    {"lat-sec", 0, "NUMBER", OptionGroup::Site, "latitude seconds", "",
+     [](State& s, Value v) { s.latitude.boxes[2] = v; }},
+    {"long", 0, "DEGREES", OptionGroup::Site, "longitude as decimal degrees or DEG:MIN:SEC", "",
+     [](State& s, Value v) { s.longitude.whole = v; }},
+    {"long-deg", 0, "NUMBER", OptionGroup::Site, "longitude degrees", "",
+     [](State& s, Value v) { s.longitude.boxes[0] = v; }},
+    {"long-min", 0, "NUMBER", OptionGroup::Site, "longitude minutes", "",
+     [](State& s, Value v) { s.longitude.boxes[1] = v; }},
+    {"long-sec", 0, "NUMBER", OptionGroup::Site, "longitude seconds", "",
+     [](State& s, Value v) { s.longitude.boxes[2] = v; }},
+    {"locale-numbers", 0, "", OptionGroup::Site,
+     "read the coordinates with the locale's decimal\nseparator, as the window does", "",
+     [](State& s, Value) { s.options.localeNumbers = true; }},
+    {"zone", 0, "ZONE", OptionGroup::Time,
+     "GMT offset in whole hours, -12 to +13 (default 0);\nLAT for local apparent time; none for "
+     "no zone\nselected",
+     kZones, [](State& s, Value v) { s.zone = v; }},
+    {"dst", 0, "", OptionGroup::Time, "the dial reads daylight saving time", "",
+     [](State& s, Value) { s.daylightSaving = true; }},
+    {"", 'o', "FILE", OptionGroup::Output, "write the DXF drawing to FILE", "",
+     [](State& s, Value v) { s.options.dxfFileName = v; }, &Options::dxfFileName},
+    {"svg", 0, "FILE", OptionGroup::Output,
+     "write the drawing's picture to FILE, as SVG sized\nto print at true size", "",
+     [](State& s, Value v) { s.options.svgFileName = v; }, &Options::svgFileName},
+    {"pdf", 0, "FILE", OptionGroup::Output,
+     "write a template to print at true size to FILE,\ntiled over pages, with a check bar to "
+     "measure",
+     "", [](State& s, Value v) { s.options.pdfFileName = v; }, &Options::pdfFileName},
+    {"paper", 0, "PAPER", OptionGroup::Output,
+     "the template's paper: a4, letter or a3 (default a4)",
+     "a4 letter a3", [](State& s, Value v) { s.options.paper = PaperValue(v); }},
+    {"gnomon-length", 0, "LENGTH", OptionGroup::Output,
+     "the gnomon's printed length: a number and mm, cm\nor in, from 0.001mm to 1 km (default "
+     "100mm for\nthe picture and the template); given, it also\ndraws the DXF at that size, in "
+     "that unit",
+     "100mm 150mm 10cm 4in",
+     [](State& s, Value v) { s.options.gnomonLength = GnomonLengthValue(v); }},
+    {"minutes", 0, "N", OptionGroup::DialMaker,
+     "a line every N minutes between the hours: 30, 20,\n15, 10 or 5", "30 20 15 10 5",
+     [](State& s, Value v) { s.dialMaker.minuteStep = ReadMinuteStep(v); }},
+    {"style-thickness", 0, "LENGTH", OptionGroup::DialMaker,
+     "the gnomon is a plate this thick: a number and\nmm, cm or in (measured against "
+     "--gnomon-length),\nor drawing units without one; the dial's halves\nmove apart by it and "
+     "noon becomes two lines",
+     "", [](State& s, Value v) { ReadStyleThickness(v, s.dialMaker); }},
+    {"eot-table", 0, "", OptionGroup::DialMaker,
+     "a table of the time to add to the dial's reading\nto get clock time (the equation of "
+     "time), beside\nthe angle table",
+     "", [](State& s, Value) { s.dialMaker.eotTable = true; }},
+    {"eot-csv", 0, "", OptionGroup::DialMaker, "print that table as CSV on standard output", "",
+     [](State& s, Value) { s.options.eotCsv = true; }, nullptr, &Options::eotCsv},
+    {"verbose", 'v', "", OptionGroup::Program, "print each status text on standard error", "",
+     [](State& s, Value) { s.options.verbose = true; }},
+    {"help", 'h', "", OptionGroup::Program, "display this help and exit", "",
+     [](State& s, Value) { s.options.help = true; }},
+    {"version", 0, "", OptionGroup::Program, "output version information and exit", "",
+     [](State& s, Value) { s.options.version = true; }},
+};
+
+// getopt_long's id of an option: its letter, or a number past every letter.
+int OptionId(std::size_t index) {
+  const OptionSpec& spec = kOptions[index];
+  return spec.letter != 0 ? static_cast<unsigned char>(spec.letter) : 256 + static_cast<int>(index);
+}
+
+const OptionSpec* SpecOfId(int id) {
+  for (std::size_t i = 0; i < std::size(kOptions); ++i) {
+    if (OptionId(i) == id) return &kOptions[i];
+  }
+  return nullptr;
+}
+
+// ":" first, so that a missing value is told from an unknown option.
+const std::string& ShortOptions() {
+  static const std::string letters = [] {
+    std::string text = ":";
+    for (const OptionSpec& spec : kOptions) {
+      if (spec.letter == 0) continue;
+      text += spec.letter;
+      if (!spec.metavar.empty()) text += ':';
+    }
+    return text;
+  }();
+  return letters;
+}
+
+// The names live in the table, which lives as long as the program.
+const std::vector<option>& LongOptions() {
+  static const std::vector<option> options = [] {
+    std::vector<option> list;
+    for (std::size_t i = 0; i < std::size(kOptions); ++i) {
+      const OptionSpec& spec = kOptions[i];
+      if (spec.name.empty()) continue;
+      list.push_back({spec.name.data(), spec.metavar.empty() ? no_argument : required_argument,
+                      nullptr, OptionId(i)});
+    }
+    list.push_back({nullptr, 0, nullptr, 0});
+    return list;
+  }();
+  return options;
+}
 
 const option* LongOption(int id) {
-  for (const option* o = kLongOptions; o->name != nullptr; ++o) {
+  for (const option* o = LongOptions().data(); o->name != nullptr; ++o) {
     if (o->val == id) return o;
   }
   return nullptr;
@@ -92,26 +176,18 @@ std::string Refusal(int result, int id, std::string_view arg) {
   if (result == ':') return "option " + QuotedEcho(name) + " requires an argument";
   if (id != 0) return "option " + QuotedEcho(name) + " doesn't allow an argument";
   int matches = 0;
-  for (const option* o = kLongOptions; o->name != nullptr; ++o) {
+  for (const option* o = LongOptions().data(); o->name != nullptr; ++o) {
     if (std::string_view(o->name).substr(0, name.size() - 2) == name.substr(2)) ++matches;
   }
   return (matches > 1 ? "option " + QuotedEcho(name) + " is ambiguous"
                       : "unrecognized option " + QuotedEcho(arg));
 }
 
-// One coordinate as the options give it: whole, or box by box.
-struct CoordinateArgs {
-  const char* wholeOption;
-  std::optional<std::string> whole;
-  std::optional<std::string> boxes[3];
-  const char* boxOptions[3];
-};
-
 // The three texts of one coordinate and where each came from. Once any part
 // of a coordinate is given, the parts not given are 0; a coordinate not
 // given at all takes `defaults`, the window's first values.
 design::AngleTexts CoordinateTexts(const CoordinateArgs& args, const design::AngleTexts& defaults,
-                                   BoxOrigin origins[3]) {
+                                   std::string_view decimalSeparator, BoxOrigin origins[3]) {
   for (int part = 0; part < 3; ++part) {
     if (args.whole && args.boxes[part]) {
       throw UsageError(std::string(args.wholeOption) + " cannot be given with " +
@@ -120,7 +196,7 @@ design::AngleTexts CoordinateTexts(const CoordinateArgs& args, const design::Ang
   }
   if (args.whole) {
     for (int part = 0; part < 3; ++part) origins[part] = {args.wholeOption, *args.whole};
-    return CoordinateValue(*args.whole, args.wholeOption);
+    return CoordinateValue(*args.whole, args.wholeOption, decimalSeparator);
   }
   const bool anyGiven = args.boxes[0] || args.boxes[1] || args.boxes[2];
   const std::string* given[3] = {&defaults.degrees, &defaults.minutes, &defaults.seconds};
@@ -132,10 +208,15 @@ design::AngleTexts CoordinateTexts(const CoordinateArgs& args, const design::Ang
   return {texts[0], texts[1], texts[2]};
 }
 
+// "--svg", or "-o" for an option with a letter only.
+std::string OptionName(const OptionSpec& spec) {
+  return spec.name.empty() ? std::string("-") + spec.letter : "--" + std::string(spec.name);
+}
+
 // Each file asked for, under the option that named it.
 struct NamedOutput {
-  const char* option;
-  const std::optional<std::string>& fileName;
+  std::string option;
+  const std::string& fileName;
 };
 
 // Whether a file name leads to standard output: "-", or another name of the
@@ -151,42 +232,65 @@ bool NameOneFile(const std::string& first, const std::string& second) {
 }
 
 void CheckOutputs(const Options& options) {
-  const NamedOutput outputs[] = {{"-o", options.dxfFileName},
-                                 {"--svg", options.svgFileName},
-                                 {"--pdf", options.pdfFileName}};
-  const bool anyFile = options.dxfFileName || options.svgFileName || options.pdfFileName;
-  if (!anyFile && !options.eotCsv) throw UsageError("missing -o FILE, --svg=FILE or --pdf=FILE");
-  for (const NamedOutput& output : outputs) {
-    if (output.fileName && output.fileName->empty()) {
-      throw UsageError(std::string(output.option) + " needs a file name");
-    }
+  std::vector<NamedOutput> outputs;
+  std::vector<std::string> fileOptions;
+  const OptionSpec* printing = nullptr;
+  for (const OptionSpec& spec : kOptions) {
+    if (spec.printsToStandardOutput && options.*spec.printsToStandardOutput) printing = &spec;
+    if (!spec.file) continue;
+    fileOptions.push_back(OptionLabel(spec));
+    const std::optional<std::string>& fileName = options.*spec.file;
+    if (fileName) outputs.push_back({OptionName(spec), *fileName});
   }
-  for (std::size_t i = 0; i < std::size(outputs); ++i) {
-    for (std::size_t j = i + 1; j < std::size(outputs); ++j) {
+  if (outputs.empty() && printing == nullptr) {
+    std::string missing = "missing " + fileOptions.front();
+    for (std::size_t i = 1; i < fileOptions.size(); ++i) {
+      missing += (i + 1 == fileOptions.size() ? " or " : ", ") + fileOptions[i];
+    }
+    throw UsageError(missing);
+  }
+  for (const NamedOutput& output : outputs) {
+    if (output.fileName.empty()) throw UsageError(output.option + " needs a file name");
+  }
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    for (std::size_t j = i + 1; j < outputs.size(); ++j) {
       const NamedOutput& first = outputs[i];
       const NamedOutput& second = outputs[j];
-      if (!first.fileName || !second.fileName) continue;
       const bool bothStandard =
-          *first.fileName == kStandardOutput && *second.fileName == kStandardOutput;
+          first.fileName == kStandardOutput && second.fileName == kStandardOutput;
       if (bothStandard) {
-        throw UsageError(std::string(first.option) + " and " + second.option +
+        throw UsageError(first.option + " and " + second.option +
                          " cannot both be standard output");
       }
-      if (NameOneFile(*first.fileName, *second.fileName)) {
-        throw UsageError(std::string(first.option) + " and " + second.option +
-                         " name the same file");
+      if (NameOneFile(first.fileName, second.fileName)) {
+        throw UsageError(first.option + " and " + second.option + " name the same file");
       }
     }
   }
   for (const NamedOutput& output : outputs) {
-    if (options.eotCsv && output.fileName && GoesToStandardOutput(*output.fileName)) {
-      throw UsageError(std::string("--eot-csv and ") + output.option +
+    if (printing != nullptr && GoesToStandardOutput(output.fileName)) {
+      throw UsageError(OptionName(*printing) + " and " + output.option +
                        " both write to standard output");
     }
   }
 }
 
 }  // namespace
+
+std::span<const OptionSpec> OptionTable() { return kOptions; }
+
+std::string OptionLabel(const OptionSpec& spec) {
+  std::string label;
+  if (spec.letter != 0) {
+    label = std::string("-") + spec.letter;
+    if (spec.name.empty()) {
+      return spec.metavar.empty() ? label : label + " " + std::string(spec.metavar);
+    }
+    label += ", ";
+  }
+  label += "--" + std::string(spec.name);
+  return spec.metavar.empty() ? label : label + "=" + std::string(spec.metavar);
+}
 
 Options ParseOptions(const std::vector<std::string>& args) {
   std::vector<std::string> words{"ziradadozo-rezudor-dxf"};
@@ -196,107 +300,32 @@ Options ParseOptions(const std::vector<std::string>& args) {
   argv.push_back(nullptr);
   const int argc = static_cast<int>(words.size());
 
-  Options options;
-  CoordinateArgs latitude{"--lat", {}, {}, {"--lat-deg", "--lat-min", "--lat-sec"}};
-  CoordinateArgs longitude{"--long", {}, {}, {"--long-deg", "--long-min", "--long-sec"}};
-  std::string zone = "0";
-  bool daylightSaving = false;
-  DialMakerOptions dialMaker;
+  ParseState state;
   // Zero starts getopt_long afresh, so that the parser can run many times.
   optind = 0;
   opterr = 0;
   for (;;) {
-    const int id = getopt_long(argc, argv.data(), kShortOptions, kLongOptions, nullptr);
+    const int id = getopt_long(argc, argv.data(), ShortOptions().c_str(), LongOptions().data(),
+                               nullptr);
     if (id == -1) break;
-    const std::string value = optarg != nullptr ? optarg : "";
-    switch (id) {
-      case kHelp:
-        options.help = true;
-        break;
-      case kVersion:
-        options.version = true;
-        break;
-      case kVerbose:
-        options.verbose = true;
-        break;
-      case kDst:
-        daylightSaving = true;
-        break;
-      case kLocaleNumbers:
-        options.localeNumbers = true;
-        break;
-      case kZone:
-        zone = value;
-        break;
-      case kOutput:
-        options.dxfFileName = value;
-        break;
-      case kSvg:
-        options.svgFileName = value;
-        break;
-      case kPdf:
-        options.pdfFileName = value;
-        break;
-      case kPaper:
-        options.paper = PaperValue(value);
-        break;
-      case kGnomonLength:
-        options.gnomonLength = GnomonLengthValue(value);
-        options.gnomonLengthGiven = true;
-        break;
-      case kLat:
-        latitude.whole = value;
-        break;
-      case kLatDeg:
-        latitude.boxes[0] = value;
-        break;
-      case kLatMin:
-        latitude.boxes[1] = value;
-        break;
-      case kLatSec:
-        latitude.boxes[2] = value;
-        break;
-      case kLong:
-        longitude.whole = value;
-        break;
-      case kLongDeg:
-        longitude.boxes[0] = value;
-        break;
-      case kLongMin:
-        longitude.boxes[1] = value;
-        break;
-      case kLongSec:
-        longitude.boxes[2] = value;
-        break;
-      case kMinutes:
-        dialMaker.minuteStep = ReadMinuteStep(value);
-        break;
-      case kStyleThickness:
-        ReadStyleThickness(value, dialMaker);
-        break;
-      case kEotTable:
-        dialMaker.eotTable = true;
-        break;
-      case kEotCsv:
-        dialMaker.eotCsv = true;
-        break;
-      default:
-        throw UsageError(Refusal(id, optopt, argv[optind - 1]));
-    }
+    const OptionSpec* spec = SpecOfId(id);
+    if (spec == nullptr) throw UsageError(Refusal(id, optopt, argv[optind - 1]));
+    spec->apply(state, optarg != nullptr ? optarg : "");
   }
   if (optind < argc) throw UsageError("unexpected argument " + QuotedEcho(argv[optind]));
+  Options& options = state.options;
   if (options.help || options.version) return options;
 
+  const std::string separator = options.localeNumbers ? platform::DecimalSeparator() : ".";
   design::DesignInputs& in = options.inputs;
   BoxOrigin* origins = options.boxOrigins.data();
-  in.latitude = CoordinateTexts(latitude, {"51", "32", "0"},
+  in.latitude = CoordinateTexts(state.latitude, {"51", "32", "0"}, separator,
                                 origins + static_cast<int>(design::CoordinateBox::LatDegrees));
-  in.longitude = CoordinateTexts(longitude, {"0", "0", "0"},
+  in.longitude = CoordinateTexts(state.longitude, {"0", "0", "0"}, separator,
                                  origins + static_cast<int>(design::CoordinateBox::LongDegrees));
-  in.zone = ZoneValue(zone, daylightSaving);
+  in.zone = ZoneValue(state.zone, state.daylightSaving);
   // A thickness with a unit is measured against the gnomon's printed length.
-  options.dial = ToDialOptions(dialMaker, options.gnomonLength);
-  options.eotCsv = dialMaker.eotCsv;
+  options.dial = ToDialOptions(state.dialMaker, PrintedGnomon(options));
   CheckOutputs(options);
   return options;
 }

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "design/design_inputs.h"
@@ -39,19 +41,61 @@ struct Options {
   std::optional<std::string> pdfFileName;
   // --paper: the sheets the template is tiled over.
   pdf::Paper paper = pdf::Paper::A4;
-  // --gnomon-length: the printed length of one drawing unit in the picture.
-  drawing::PrintLength gnomonLength;
+  // --gnomon-length: the printed length of one drawing unit. Only when it is
+  // given is the DXF drawn at that length, with its units, instead of one
+  // unit per gnomon length.
+  std::optional<drawing::PrintLength> gnomonLength;
   // --minutes, --style-thickness (in drawing units here) and --eot-table.
   design::DialOptions dial;
   // --eot-csv: the correction table on standard output.
   bool eotCsv = false;
-  // Whether --gnomon-length was given: only then is the DXF drawn at that
-  // length, with its units, instead of one unit per gnomon length.
-  bool gnomonLengthGiven = false;
   bool verbose = false;
   bool help = false;
   bool version = false;
 };
+
+// The gnomon's printed length in the picture and the template: the one
+// given, or the default.
+inline drawing::PrintLength PrintedGnomon(const Options& options) {
+  return options.gnomonLength.value_or(drawing::PrintLength{});
+}
+
+// What the parser has read so far; ParseOptions keeps it.
+struct ParseState;
+
+// Where --help lists an option.
+enum class OptionGroup { Site, Time, Output, DialMaker, Program };
+
+// One option of the tool. The parser's getopt tables, --help (and the man
+// page made from it), the bash completion, the check of the outputs asked
+// for and the fuzzer's rules all come from the table of these; the fuzzer's
+// dictionary and seeds are tested against it.
+struct OptionSpec {
+  // Without the leading "--"; empty for an option with a letter only.
+  std::string_view name;
+  // '\0' for an option with a long name only.
+  char letter;
+  // The value's form in --help; empty for an option that takes none. A
+  // FILE is completed as a file name.
+  std::string_view metavar;
+  OptionGroup group;
+  // The lines --help gives it, "\n" between them.
+  std::string_view help;
+  // The values the completion offers, separated by spaces.
+  std::string_view suggestions;
+  void (*apply)(ParseState& state, const std::string& value);
+  // The file the option names, for an option that asks for one.
+  std::optional<std::string> Options::*file = nullptr;
+  // Set by an option that asks for text on standard output.
+  bool Options::*printsToStandardOutput = nullptr;
+};
+
+// Every option, in the order of --help.
+std::span<const OptionSpec> OptionTable();
+
+// The option as --help shows it: "-o FILE", "-v, --verbose",
+// "--lat=DEGREES".
+std::string OptionLabel(const OptionSpec& spec);
 
 // A command line that cannot be understood; the message is one line, with
 // every text the user gave made safe to print.

@@ -1,71 +1,88 @@
 #include "cli/usage_text.h"
 
+#include <string_view>
+
+#include "cli/options.h"
 #include "cli/version.h"
 
 namespace cli {
 
+namespace {
+
+// Where a help line's text begins, and where its continuation lines begin.
+constexpr std::size_t kTextColumn = 28;
+constexpr std::size_t kContinuationColumn = 30;
+
+// The titled groups of options, each followed by its closing note.
+struct HelpGroup {
+  OptionGroup group;
+  const char* title;
+  const char* note;
+};
+
+constexpr HelpGroup kGroups[] = {
+    {OptionGroup::Site, "Site:",
+     "West and north are positive; a '-' in the degrees makes a value east or south.\n"
+     "A coordinate not given at all is 51:32:0 (latitude) or 0:0:0 (longitude);\n"
+     "the parts of a given coordinate that are left out are 0. Numbers use '.' as\n"
+     "their decimal point, whatever the locale, unless --locale-numbers is given.\n"},
+    {OptionGroup::Time, "Time:", ""},
+    {OptionGroup::Output, "Output:", ""},
+    {OptionGroup::DialMaker, "For dial makers:", ""},
+    {OptionGroup::Program, nullptr, ""},
+};
+
+// "  -o FILE", "  -v, --verbose" and "      --lat=DEGREES": long names line
+// up whether or not a letter comes first.
+std::string OptionColumn(const OptionSpec& spec) {
+  return (spec.letter != 0 ? "  " : "      ") + OptionLabel(spec);
+}
+
+// One option's lines: its help beside it, or below it when the option
+// leaves no room.
+std::string OptionHelp(const OptionSpec& spec) {
+  std::string text;
+  std::string line = OptionColumn(spec);
+  std::size_t column = kTextColumn;
+  if (line.size() + 2 > kTextColumn) {
+    text = line + "\n";
+    line.clear();
+    column = kContinuationColumn;
+  }
+  std::string_view lines = spec.help;
+  for (;;) {
+    const std::size_t end = lines.find('\n');
+    line.resize(column, ' ');
+    line += lines.substr(0, end);
+    text += line + "\n";
+    if (end == std::string_view::npos) return text;
+    lines.remove_prefix(end + 1);
+    line.clear();
+    column = kContinuationColumn;
+  }
+}
+
+}  // namespace
+
 std::string HelpText() {
-  return "Usage: ziradadozo-rezudor-dxf [OPTION]... -o FILE\n"
-         "  or:  ziradadozo-rezudor-dxf [OPTION]... --svg=FILE\n"
-         "  or:  ziradadozo-rezudor-dxf [OPTION]... --pdf=FILE\n"
-         "  or:  ziradadozo-rezudor-dxf [OPTION]... --eot-csv\n"
-         "Write the DXF drawing of a horizontal sundial for one site, its picture as\n"
-         "SVG at true size, a PDF template to print at true size, or any of them\n"
-         "together; all are written, or none. A FILE of - is standard output (for one\n"
-         "of them).\n"
-         "\n"
-         "Site:\n"
-         "      --lat=DEGREES         latitude as decimal degrees (51.5333) or as\n"
-         "                              DEG:MIN:SEC (51:32:0)\n"
-         "      --lat-deg=NUMBER      latitude degrees\n"
-         "      --lat-min=NUMBER      latitude minutes\n"
-         "      --lat-sec=NUMBER      latitude seconds\n"
-         "      --long=DEGREES        longitude as decimal degrees or DEG:MIN:SEC\n"
-         "      --long-deg=NUMBER     longitude degrees\n"
-         "      --long-min=NUMBER     longitude minutes\n"
-         "      --long-sec=NUMBER     longitude seconds\n"
-         "      --locale-numbers      read the coordinates with the locale's decimal\n"
-         "                              separator, as the window does\n"
-         "West and north are positive; a '-' in the degrees makes a value east or south.\n"
-         "A coordinate not given at all is 51:32:0 (latitude) or 0:0:0 (longitude);\n"
-         "the parts of a given coordinate that are left out are 0. Numbers use '.' as\n"
-         "their decimal point, whatever the locale, unless --locale-numbers is given.\n"
-         "\n"
-         "Time:\n"
-         "      --zone=ZONE           GMT offset in whole hours, -12 to +13 (default 0);\n"
-         "                              LAT for local apparent time; none for no zone\n"
-         "                              selected\n"
-         "      --dst                 the dial reads daylight saving time\n"
-         "\n"
-         "Output:\n"
-         "  -o FILE                   write the DXF drawing to FILE\n"
-         "      --svg=FILE            write the drawing's picture to FILE, as SVG sized\n"
-         "                              to print at true size\n"
-         "      --pdf=FILE            write a template to print at true size to FILE,\n"
-         "                              tiled over pages, with a check bar to measure\n"
-         "      --paper=PAPER         the template's paper: a4, letter or a3 (default a4)\n"
-         "      --gnomon-length=LENGTH\n"
-         "                              the gnomon's printed length: a number and mm, cm\n"
-         "                              or in, from 0.001mm to 1 km (default 100mm for\n"
-         "                              the picture and the template); given, it also\n"
-         "                              draws the DXF at that size, in that unit\n"
-         "\n"
-         "For dial makers:\n"
-         "      --minutes=N           a line every N minutes between the hours: 30, 20,\n"
-         "                              15, 10 or 5\n"
-         "      --style-thickness=LENGTH\n"
-         "                              the gnomon is a plate this thick: a number and\n"
-         "                              mm, cm or in (measured against --gnomon-length),\n"
-         "                              or drawing units without one; the dial's halves\n"
-         "                              move apart by it and noon becomes two lines\n"
-         "      --eot-table           a table of the time to add to the dial's reading\n"
-         "                              to get clock time (the equation of time), beside\n"
-         "                              the angle table\n"
-         "      --eot-csv             print that table as CSV on standard output\n"
-         "\n"
-         "  -v, --verbose             print each status text on standard error\n"
-         "  -h, --help                display this help and exit\n"
-         "      --version             output version information and exit\n"
+  std::string text =
+      "Usage: ziradadozo-rezudor-dxf [OPTION]... -o FILE\n"
+      "  or:  ziradadozo-rezudor-dxf [OPTION]... --svg=FILE\n"
+      "  or:  ziradadozo-rezudor-dxf [OPTION]... --pdf=FILE\n"
+      "  or:  ziradadozo-rezudor-dxf [OPTION]... --eot-csv\n"
+      "Write the DXF drawing of a horizontal sundial for one site, its picture as\n"
+      "SVG at true size, a PDF template to print at true size, or any of them\n"
+      "together; all are written, or none. A FILE of - is standard output (for one\n"
+      "of them).\n";
+  for (const HelpGroup& group : kGroups) {
+    text += "\n";
+    if (group.title != nullptr) text += std::string(group.title) + "\n";
+    for (const OptionSpec& spec : OptionTable()) {
+      if (spec.group == group.group) text += OptionHelp(spec);
+    }
+    text += group.note;
+  }
+  return text +
          "\n"
          "Exit status:\n"
          " 0  the drawing was written\n"

@@ -1,7 +1,9 @@
 // Feeds arbitrary command lines to the tool's option parser: the input's
 // NUL bytes separate the arguments. Any command line may be refused; none
-// may crash, an accepted one must hold values the run can use, and a
-// refusal's message must be safe to print on a terminal.
+// may crash, an accepted one must ask for the outputs the option table
+// allows and hold values the run can use, and a refusal's message must be
+// safe to print on a terminal.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -9,8 +11,13 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/option_values.h"
 #include "cli/options.h"
+#include "design/design_run.h"
+#include "design/read_angle.h"
 #include "drawing/print_length.h"
+#include "platform/errors.h"
+#include "platform/number_text.h"
 
 namespace {
 
@@ -25,20 +32,72 @@ std::vector<std::string> Arguments(std::string_view text) {
   }
 }
 
+void Check(bool condition) {
+  if (!condition) __builtin_trap();
+}
+
+// The outputs an accepted command line asks for, by the option table: at
+// least one, each file named, and standard output for one of them only.
+void CheckOutputs(const cli::Options& options) {
+  int asked = 0;
+  int toStandardOutput = 0;
+  for (const cli::OptionSpec& spec : cli::OptionTable()) {
+    if (spec.printsToStandardOutput && options.*spec.printsToStandardOutput) {
+      ++asked;
+      ++toStandardOutput;
+    }
+    if (!spec.file || !(options.*spec.file)) continue;
+    const std::string& fileName = *(options.*spec.file);
+    ++asked;
+    Check(!fileName.empty());
+    if (fileName == cli::kStandardOutput) ++toStandardOutput;
+  }
+  Check(asked > 0);
+  Check(toStandardOutput <= 1);
+}
+
+// The sign a number begins with, after its spaces, or '\0'.
+char LeadingSign(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos || (text[first] != '-' && text[first] != '+')) return '\0';
+  return text[first];
+}
+
+// A coordinate given whole reads as the number its degrees are, with that
+// number's sign, and the minutes and seconds take none.
+void CheckWholeCoordinate(const design::AngleTexts& texts, const cli::BoxOrigin& origin,
+                          const std::string& separator) {
+  if (origin.option != "--lat" && origin.option != "--long") return;
+  Check(LeadingSign(texts.minutes) == '\0' && LeadingSign(texts.seconds) == '\0');
+  const std::string degrees = origin.text.substr(0, origin.text.find(':'));
+  double angle = 0;
+  double typed = 0;
+  try {
+    angle = design::ReadAngle(texts, separator);
+    typed = platform::StrToFloat(degrees, separator);
+  } catch (const platform::ConversionError&) {
+    return;
+  }
+  Check(std::signbit(angle) == (LeadingSign(degrees) == '-'));
+  const double minutes = std::fabs(platform::StrToFloat(texts.minutes, separator) / 60);
+  const double seconds = std::fabs(platform::StrToFloat(texts.seconds, separator) / 3600);
+  Check(std::fabs(angle) == std::fabs(typed) + minutes + seconds);
+}
+
 void CheckAccepted(const cli::Options& options) {
   if (options.help || options.version) return;
-  if (!options.dxfFileName && !options.svgFileName && !options.pdfFileName && !options.eotCsv) {
-    __builtin_trap();
-  }
-  if (options.dxfFileName && options.dxfFileName->empty()) __builtin_trap();
-  if (options.svgFileName && options.svgFileName->empty()) __builtin_trap();
-  if (options.dxfFileName == cli::kStandardOutput && options.svgFileName == cli::kStandardOutput) {
-    __builtin_trap();
-  }
-  const double millimetres = drawing::Millimetres(options.gnomonLength);
-  if (!std::isfinite(millimetres) || millimetres < 1e-3 || millimetres > 1e6) __builtin_trap();
+  CheckOutputs(options);
+  const double millimetres = drawing::Millimetres(cli::PrintedGnomon(options));
+  Check(std::isfinite(millimetres) && millimetres >= cli::kShortestGnomonMm &&
+        millimetres <= cli::kLongestGnomonMm);
   const design::DialZone& zone = options.inputs.zone;
-  if (zone.gmtOffset < -12 || zone.gmtOffset > 13) __builtin_trap();
+  Check(zone.gmtOffset >= cli::kWestmostZone && zone.gmtOffset <= cli::kEastmostZone);
+  using Box = design::CoordinateBox;
+  const std::string separator = options.localeNumbers ? platform::DecimalSeparator() : ".";
+  CheckWholeCoordinate(options.inputs.latitude,
+                       options.boxOrigins[static_cast<std::size_t>(Box::LatDegrees)], separator);
+  CheckWholeCoordinate(options.inputs.longitude,
+                       options.boxOrigins[static_cast<std::size_t>(Box::LongDegrees)], separator);
 }
 
 // The length of the well-formed UTF-8 character at `at` (Unicode's table

@@ -18,11 +18,7 @@ echo "== Fuzzing the text readers and the tool's options (${fuzz_seconds} s each
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZRD_BUILD_FUZZ=ON -DZRD_BUILD_GUI=OFF -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-fuzz -j"$jobs"
-for fuzzer in build-fuzz/fuzz/*_fuzz; do
-  corpus=$(mktemp -d)
-  "$fuzzer" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -timeout=5 -print_final_stats=1 "$corpus" 2>&1 | tail -n 3
-  rm -rf "$corpus"
-done
+fuzz/run-fuzzers.sh build-fuzz "$fuzz_seconds"
 
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZRD_SANITIZE=ON -DZRD_BUILD_BENCH=OFF >/dev/null

@@ -1,6 +1,6 @@
 #!/bin/bash
 # Checks the tool's bash completion: its options, the --zone values in both
-# spellings and file names after -o and --svg.
+# spellings and file names after -o, --svg and --pdf.
 # Usage: completion_test.sh COMPLETION_SCRIPT
 set -u
 source "$1"
@@ -30,5 +30,6 @@ expect "-12 -11 -10 -1" --zone = -1
 expect "LAT" --zone L
 expect "$folder/dial.dxf" -o "$folder/di"
 expect "$folder/dial.dxf" --svg = "$folder/d"
+expect "$folder/dial.dxf" --pdf "$folder/d"
 expect "" --lat-deg ""
 exit $((failures > 0))

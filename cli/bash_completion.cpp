@@ -1,0 +1,95 @@
+#include "cli/bash_completion.h"
+
+#include <string_view>
+
+#include "cli/options.h"
+
+namespace cli {
+namespace {
+
+// How the option is typed on the command line: "-o", "--zone=", "--dst".
+std::string TypedForms(const OptionSpec& spec) {
+  std::string forms;
+  if (spec.letter != 0) forms.append("-").push_back(spec.letter);
+  if (!spec.name.empty()) {
+    if (!forms.empty()) forms.push_back(' ');
+    forms.append("--").append(spec.name);
+    if (!spec.metavar.empty()) forms.push_back('=');
+  }
+  return forms;
+}
+
+// The option's names as a case pattern: "-o", "--svg", "-v | --verbose".
+std::string CasePattern(const OptionSpec& spec) {
+  std::string pattern;
+  if (spec.letter != 0) pattern.append("-").push_back(spec.letter);
+  if (!spec.name.empty()) {
+    if (!pattern.empty()) pattern.append(" | ");
+    pattern.append("--").append(spec.name);
+  }
+  return pattern;
+}
+
+std::string CaseArm(const OptionSpec& spec) {
+  const std::string head = "    " + CasePattern(spec) + ")\n";
+  if (spec.metavar == "FILE") {
+    return head + "      compopt -o filenames\n      COMPREPLY=($(compgen -f -- \"$cur\"))\n      ;;\n";
+  }
+  if (!spec.suggestions.empty()) {
+    return head + "      COMPREPLY=($(compgen -W \"" + std::string(spec.suggestions) +
+           "\" -- \"$cur\"))\n      ;;\n";
+  }
+  // A value with nothing to suggest: offer no options in its place.
+  return "    " + CasePattern(spec) + ") ;;\n";
+}
+
+constexpr std::string_view kHead = R"(# Bash completion for ziradadozo-rezudor-dxf, made from its option table:
+# its options, the values some of them suggest, and file names after each
+# option that names a FILE.
+_ziradadozo_rezudor_dxf() {
+  local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
+)";
+
+constexpr std::string_view kSplitWords = R"(
+  # Bash splits "--zone=-5" into "--zone", "=" and "-5".
+  if [[ $cur == = ]]; then
+    cur=""
+  elif [[ $prev == = ]]; then
+    prev=${COMP_WORDS[COMP_CWORD-2]}
+  elif [[ $cur == --*=* ]]; then
+    prev=${cur%%=*}
+    cur=${cur#*=}
+  fi
+
+  COMPREPLY=()
+  case $prev in
+)";
+
+constexpr std::string_view kTail = R"(    *)
+      if [[ $cur == -* ]]; then
+        COMPREPLY=($(compgen -W "$options" -- "$cur"))
+        [[ ${#COMPREPLY[@]} == 1 && ${COMPREPLY[0]} == *= ]] && compopt -o nospace
+      fi
+      ;;
+  esac
+}
+complete -F _ziradadozo_rezudor_dxf ziradadozo-rezudor-dxf
+)";
+
+}  // namespace
+
+std::string BashCompletionScript() {
+  std::string options;
+  std::string arms;
+  for (const OptionSpec& spec : OptionTable()) {
+    if (!options.empty()) options.push_back(' ');
+    options += TypedForms(spec);
+    if (!spec.metavar.empty()) arms += CaseArm(spec);
+  }
+  std::string script(kHead);
+  script.append("  local options=\"").append(options).append("\"\n");
+  script.append(kSplitWords).append(arms).append(kTail);
+  return script;
+}
+
+}  // namespace cli

@@ -1,0 +1,209 @@
+// The option table against everything that lists the options: the parser,
+// --help, the man page, the bash completion and the fuzzer's dictionary and
+// seeds. Each must hold every option of the table and no other.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/options.h"
+#include "cli/usage_text.h"
+#include "run_tool.h"
+#include "temp_folder.h"
+
+namespace {
+
+const std::string kSourceDir = ZRD_TEST_DATA "/../..";
+
+std::set<std::string> Labels() {
+  std::set<std::string> labels;
+  for (const cli::OptionSpec& spec : cli::OptionTable()) labels.insert(cli::OptionLabel(spec));
+  return labels;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::set<std::string> Words(std::string_view text) {
+  std::set<std::string> words;
+  std::istringstream in{std::string(text)};
+  for (std::string word; in >> word;) words.insert(word);
+  return words;
+}
+
+// The refusal of `args`, or "" when they are accepted.
+std::string Refusal(const std::vector<std::string>& args) {
+  try {
+    cli::ParseOptions(args);
+    return "";
+  } catch (const cli::UsageError& error) {
+    return error.what();
+  }
+}
+
+// What the bash completion offers for the last of `words`.
+std::set<std::string> Completions(const std::vector<std::string>& words) {
+  TempFolder folder;
+  std::string script = "source " + ShellQuoted(ZRD_BASH_COMPLETION) +
+                       "\ncompopt() { :; }\nCOMP_WORDS=(ziradadozo-rezudor-dxf";
+  for (const std::string& word : words) script.append(" ").append(ShellQuoted(word));
+  script +=
+      ")\nCOMP_CWORD=$((${#COMP_WORDS[@]} - 1))\n_ziradadozo_rezudor_dxf\n"
+      "printf '%s\\n' \"${COMPREPLY[@]}\"\n";
+  WriteFile(folder.File("complete.sh"), script);
+  std::string command = "bash ";
+  command.append(folder.File("complete.sh")).append(" >").append(folder.File("out"));
+  command.append(" 2>&1");
+  EXPECT_EQ(std::system(command.c_str()), 0) << ReadFile(folder.File("out"));
+  return Words(ReadFile(folder.File("out")));
+}
+
+TEST(OptionTable, ParserTakesAValueExactlyWhereTheTableGivesOne) {
+  for (const cli::OptionSpec& spec : cli::OptionTable()) {
+    SCOPED_TRACE(cli::OptionLabel(spec));
+    if (!spec.name.empty()) {
+      const std::string name = "--" + std::string(spec.name);
+      if (spec.metavar.empty()) {
+        EXPECT_EQ(Refusal({name + "=x"}), "option '" + name + "' doesn't allow an argument");
+      } else {
+        EXPECT_EQ(Refusal({name}), "option '" + name + "' requires an argument");
+      }
+    }
+    if (spec.letter != 0) {
+      const std::string letter(1, spec.letter);
+      if (spec.metavar.empty()) {
+        EXPECT_EQ(Refusal({"-" + letter, "--bogus"}), "unrecognized option '--bogus'");
+      } else {
+        EXPECT_EQ(Refusal({"-" + letter}), "option requires an argument -- '" + letter + "'");
+      }
+    }
+  }
+}
+
+TEST(OptionTable, HelpListsEveryOption) {
+  std::set<std::string> listed;
+  for (const std::string& line : Lines(cli::HelpText())) {
+    if (line.rfind("  -", 0) != 0 && line.rfind("      --", 0) != 0) continue;
+    const std::size_t start = line.find('-');
+    listed.insert(line.substr(start, line.find("  ", start) - start));
+  }
+  EXPECT_EQ(listed, Labels());
+}
+
+// help2man makes the page from --help: each option is a tagged paragraph,
+// as is each exit status.
+TEST(OptionTable, ManPageListsEveryOption) {
+  const std::string page = ZRD_TOOL_MAN_PAGE;
+  if (page.empty() || !std::filesystem::exists(page)) GTEST_SKIP() << "no man page built";
+  TempFolder folder;
+  const std::string command = "gzip -dc " + ShellQuoted(page) + " >" + folder.File("page");
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const std::vector<std::string> lines = Lines(ReadFile(folder.File("page")));
+  std::set<std::string> tags;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (lines[i] != ".TP") continue;
+    std::string tag;
+    const std::string& troff = lines[i + 1];
+    for (std::size_t at = 0; at < troff.size(); ++at) {
+      if (troff[at] != '\\') {
+        tag += troff[at];
+      } else if (troff.compare(at, 2, "\\-") == 0) {
+        tag += '-';
+        ++at;
+      } else {
+        // A font change such as \fB, or an italic correction \, or \/.
+        at += troff.compare(at, 2, "\\f") == 0 ? 2 : 1;
+      }
+    }
+    if (tag.rfind("-", 0) == 0) tags.insert(tag);
+  }
+  EXPECT_EQ(tags, Labels());
+}
+
+TEST(OptionTable, CompletionOffersEveryOption) {
+  std::set<std::string> expected;
+  for (const cli::OptionSpec& spec : cli::OptionTable()) {
+    if (spec.letter != 0) expected.insert(std::string("-") + spec.letter);
+    if (!spec.name.empty()) {
+      expected.insert("--" + std::string(spec.name) + (spec.metavar.empty() ? "" : "="));
+    }
+  }
+  EXPECT_EQ(Completions({"-"}), expected);
+}
+
+// A FILE is completed as a file name; other values as the table suggests,
+// each of which the parser takes.
+TEST(OptionTable, CompletionOffersEachOptionsValues) {
+  TempFolder folder;
+  WriteFile(folder.File("dial.dxf"), "");
+  for (const cli::OptionSpec& spec : cli::OptionTable()) {
+    if (spec.metavar.empty()) continue;
+    SCOPED_TRACE(cli::OptionLabel(spec));
+    const std::string option =
+        spec.name.empty() ? std::string("-") + spec.letter : "--" + std::string(spec.name);
+    const bool file = spec.metavar == "FILE";
+    const std::set<std::string> expected =
+        file ? std::set<std::string>{folder.File("dial.dxf")} : Words(spec.suggestions);
+    const std::string start = file ? folder.File("di") : "";
+    EXPECT_EQ(Completions({option, start}), expected);
+    if (!spec.name.empty()) {
+      // Bash splits "--svg=x" into "--svg", "=" and "x".
+      EXPECT_EQ(Completions({option, "=", start}), expected);
+    }
+    for (const std::string& value : Words(spec.suggestions)) {
+      EXPECT_EQ(Refusal({option + "=" + value, "--svg=dial.svg"}), "") << value;
+    }
+  }
+}
+
+std::vector<std::string> Arguments(const std::string& seed) {
+  std::vector<std::string> args;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = seed.find('\0', start);
+    args.push_back(seed.substr(start, end - start));
+    if (end == std::string::npos) return args;
+    start = end + 1;
+  }
+}
+
+bool Names(const std::string& arg, const cli::OptionSpec& spec) {
+  if (spec.letter != 0 && arg == std::string("-") + spec.letter) return true;
+  const std::string name = "--" + std::string(spec.name);
+  return !spec.name.empty() && (arg == name || arg.rfind(name + "=", 0) == 0);
+}
+
+// The dictionary has every option's name, and the seeds, each a command
+// line the parser takes, use every option, so that a short run reaches all.
+TEST(OptionTable, FuzzerDictionaryAndSeedsHoldEveryOption) {
+  const std::string dictionary = ReadFile(kSourceDir + "/fuzz/dictionaries/options.dict");
+  std::vector<std::vector<std::string>> seeds;
+  const std::string seedFolder = kSourceDir + "/fuzz/corpus/options";
+  for (const auto& entry : std::filesystem::directory_iterator(seedFolder)) {
+    seeds.push_back(Arguments(ReadFile(entry.path())));
+    EXPECT_EQ(Refusal(seeds.back()), "") << entry.path();
+  }
+  for (const cli::OptionSpec& spec : cli::OptionTable()) {
+    SCOPED_TRACE(cli::OptionLabel(spec));
+    const std::string word = spec.name.empty() ? std::string("-") + spec.letter
+                             : spec.metavar.empty() ? "--" + std::string(spec.name)
+                                                    : "--" + std::string(spec.name) + "=";
+    EXPECT_NE(dictionary.find("\"" + word + "\""), std::string::npos);
+    bool used = false;
+    for (const std::vector<std::string>& seed : seeds) {
+      for (const std::string& arg : seed) used = used || Names(arg, spec);
+    }
+    EXPECT_TRUE(used);
+  }
+}
+
+}  // namespace
