@@ -22,7 +22,7 @@ draw south --minutes=15 --style-thickness=0.05 --eot-table --zone=10 --lat-deg=-
 draw lat --minutes=30 --style-thickness=0.02 --zone=LAT --long-deg=-151
 # The date lines, the nodus, the analemma and the second numerals together,
 # at true size, north and south.
-draw marks --date-lines=months --nodus=0.8 --analemma=hours --dual-numerals --zone=1 \
+draw marks --date-lines=months --nodus=30mm --analemma=hours --dual-numerals --zone=1 \
   --long-deg=-8 --style-thickness=3mm --gnomon-length=150mm --pdf="$work/marks.pdf"
 draw marks-south --date-lines=zodiac --analemma --dual-numerals --dst --zone=10 --lat-deg=-33 \
   --lat-min=52 --long-deg=-151 --long-min=12
@@ -37,7 +37,7 @@ import sys
 import ezdxf
 doc = ezdxf.readfile(sys.argv[1])
 auditor = doc.audit()
-problems = [str(e) for e in auditor.errors] + [f.message for f in auditor.fixes]
+problems = [e.message for e in auditor.errors] + [f.message for f in auditor.fixes]
 if problems:
     sys.exit(sys.argv[1] + ": " + "; ".join(problems))
 layers = {e.dxf.layer for e in doc.modelspace()}
