@@ -109,10 +109,16 @@ DesignResult RunDesign(const DesignInputs& inputs, std::string_view decimalSepar
     if (options.correctionTable && CorrectionTableApplies(inputs.zone)) {
       DrawCorrectionTable(sink);
     }
-    if (WantsDialMarks(options)) DrawDialMarks(sink, latitude, longitude, inputs.zone, options);
+    std::vector<std::string> notes;
+    if (WantsDialMarks(options)) {
+      notes = DrawDialMarks(sink, latitude, longitude, inputs.zone, options);
+    }
 
     status.ShowStatus(SavingText(outputs), true);
-    if (Save(outputs, result)) return Ended(result, DesignOutcome::Finished, kFinished, status);
+    if (Save(outputs, result)) {
+      result.warnings.insert(result.warnings.begin(), notes.begin(), notes.end());
+      return Ended(result, DesignOutcome::Finished, kFinished, status);
+    }
   } catch (const platform::FileError& error) {
     result.failedTarget = error.path();
     result.reason = error.reason();

@@ -51,7 +51,8 @@ double LengthOf(const std::vector<Polyline>& chains) {
 
 // Every line, then the labels, the shortest line's first: it has the
 // least room, and a longer line's label can move along it.
-void DrawDateLines(PlacedTexts& sink, double latitude, DateLineSet set, double nodus,
+// Returns whether any line fell on the plate.
+bool DrawDateLines(PlacedTexts& sink, double latitude, DateLineSet set, double nodus,
                    double thickness) {
   struct Drawn {
     DateLineSpec spec;
@@ -73,8 +74,9 @@ void DrawDateLines(PlacedTexts& sink, double latitude, DateLineSet set, double n
                    [](const Drawn& a, const Drawn& b) { return a.length < b.length; });
   for (const Drawn& line : lines) {
     LabelAlong(sink, kindOf(line.spec), line.spec.label, line.chains,
-              line.spec.half == YearHalf::Second);
+               line.spec.half == YearHalf::Second);
   }
+  return !lines.empty();
 }
 
 // A length in the caption: gnomon lengths to four decimals, or at the
@@ -231,8 +233,9 @@ int OtherClockHour(int hour, const DialZone& zone) {
   return zone.daylightSaving ? (hour + 23) % 24 : (hour + 1) % 24;
 }
 
-void DrawDialMarks(PlacedTexts& sink, double latitude, double longitude, const DialZone& zone,
-                   const DialOptions& options) {
+std::vector<std::string> DrawDialMarks(PlacedTexts& sink, double latitude, double longitude,
+                                       const DialZone& zone, const DialOptions& options) {
+  std::vector<std::string> notes;
   const bool analemma = options.analemma != AnalemmaTimes::None && ClockMarksApply(zone);
   const double nodus = NodusOf(latitude, options);
   if (options.nodus || options.dateLines || analemma) {
@@ -240,8 +243,11 @@ void DrawDialMarks(PlacedTexts& sink, double latitude, double longitude, const D
   }
   // The date labels first: a short line near the plate's edge leaves them
   // little room, and the numerals may move along their lines.
-  if (options.dateLines) {
-    DrawDateLines(sink, latitude, *options.dateLines, nodus, options.styleThickness);
+  // At the equator the style lies on the plate and casts no line at all.
+  if (options.dateLines &&
+      !DrawDateLines(sink, latitude, *options.dateLines, nodus, options.styleThickness) &&
+      latitude != 0) {
+    notes.push_back(kNoDateLineOnThePlate);
   }
   if (options.dualNumerals && ClockMarksApply(zone)) {
     DrawDualNumerals(sink, latitude, longitude, zone, options.styleThickness);
@@ -250,6 +256,7 @@ void DrawDialMarks(PlacedTexts& sink, double latitude, double longitude, const D
     DrawAnalemmas(sink, {latitude, longitude, zone, nodus, options.styleThickness},
                   options.analemma);
   }
+  return notes;
 }
 
 }  // namespace design

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "design/dial_options.h"
 #include "design/dial_zone.h"
 #include "design/placed_texts.h"
@@ -31,8 +34,14 @@ int OtherClockHour(int hour, const DialZone& zone);
 // The dial maker's marks, after the hours: the nodus on the gnomon profile
 // with its caption, the date lines with their labels, the second ring of
 // numerals, the analemma with a tick and a label on the first of each month.
-// Every label is placed clear of every text drawn before it.
-void DrawDialMarks(PlacedTexts& sink, double latitude, double longitude, const DialZone& zone,
-                   const DialOptions& options);
+// Every label is placed clear of every text drawn before it. Returns what
+// the user should know of what could not be drawn, a line each.
+std::vector<std::string> DrawDialMarks(PlacedTexts& sink, double latitude, double longitude,
+                                       const DialZone& zone, const DialOptions& options);
+
+// Why no date line is drawn although some were asked for.
+inline constexpr const char* kNoDateLineOnThePlate =
+    "no date line falls on the plate: the nodus casts them all beyond its edges; a nodus "
+    "nearer the foot of the style brings them on";
 
 }  // namespace design

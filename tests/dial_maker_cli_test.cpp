@@ -252,6 +252,18 @@ TEST_F(DialMaker, MarksANodusGivenAloneOnTheProfileOnly) {
   EXPECT_NE(ReadFile(dxf).find("Nodus: 60.00 mm from the foot,"), std::string::npos);
 }
 
+// A nodus so far out that every date line falls beyond the plate: the
+// drawing is made, and the tool says why it holds no date line.
+TEST_F(DialMaker, SaysWhenNoDateLineFallsOnThePlate) {
+  const ToolRun run = Run({"--date-lines=months", "--nodus=0.8"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "ziradadozo-rezudor-dxf: no date line falls on the plate: the nodus casts "
+                     "them all beyond its edges; a nodus nearer the foot of the style brings them "
+                     "on\n");
+  EXPECT_TRUE(TakeLayer(ReadFile(dxf), "DATES").taken.empty());
+  EXPECT_EQ(Run({"--date-lines=months", "--nodus=0.2"}).err, "");
+}
+
 TEST_F(DialMaker, LeavesTheAnalemmaOutOnLocalApparentTimeAndSaysWhy) {
   ASSERT_EQ(Run({"--zone=LAT"}).exitCode, 0);
   const std::string without = ReadFile(dxf);
