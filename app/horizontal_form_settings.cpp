@@ -51,7 +51,7 @@ Control* ControlOf(const QWidget& form, const SettingsKey& entry) {
       QString::fromLatin1(entry.control.data(), static_cast<qsizetype>(entry.control.size())));
 }
 
-void Load(const platform::IniFile& settings, const SettingsKey& entry, const QWidget& form) {
+void Load(const platform::IniValues& settings, const SettingsKey& entry, const QWidget& form) {
   switch (entry.storedAs) {
     case StoredAs::Text:
     case StoredAs::FileName:
@@ -101,7 +101,8 @@ void MakeFolderOf(const std::string& fileName) {
 }  // namespace
 
 void THorizontalForm::FormCreate() {
-  const platform::IniFile settings(settingsFileName_);
+  // One read of the file: every control gets its value from the same bytes.
+  const platform::IniValues settings = platform::IniFile(settingsFileName_).ReadAll();
   for (const SettingsKey& entry : kSettingsKeys) Load(settings, entry, *this);
 }
 

@@ -383,6 +383,30 @@ TEST_F(WindowSettings, ClosingSavesEveryKeyInOneWrite_Unprivileged) {
   }
 }
 
+// Every control gets its value from one reading of the file, so a file
+// replaced while the window opens never gives it values of two versions.
+TEST_F(WindowSettings, OpeningReadsTheSettingsOnce) {
+  TempFolder folder;
+  const std::string settings = folder.File("Sundial.ini");
+  WriteFile(settings, "[Location]\nLat Degrees=40\n");
+  const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  // The closes keep the kernel from merging one open with the next.
+  ASSERT_GE(::inotify_add_watch(watch, settings.c_str(), IN_OPEN | IN_CLOSE_NOWRITE), 0);
+  auto form = std::make_unique<THorizontalForm>(settings);
+  int opens = 0;
+  alignas(inotify_event) char buffer[4096];
+  for (ssize_t length; (length = ::read(watch, buffer, sizeof buffer)) > 0;) {
+    for (char* at = buffer; at < buffer + length;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(at);
+      at += sizeof(inotify_event) + event->len;
+      if ((event->mask & IN_OPEN) != 0) ++opens;
+    }
+  }
+  ::close(watch);
+  EXPECT_EQ(opens, 1);
+  EXPECT_EQ(form->LatDegrees->text(), "40");
+}
+
 TEST_F(WindowSettings, UnwritableSettingsShowTheErrorAndTheWindowStillCloses_Unprivileged) {
   if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
   struct Case {

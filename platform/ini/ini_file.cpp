@@ -19,17 +19,6 @@ FileError WriteError(const FileError& cause) {
   return FileError(cause.path(), cause.reason(), "Unable to write to " + cause.path());
 }
 
-// The stored value, or nothing when the file cannot be read or the section
-// or key is missing.
-std::optional<std::string> StoredValue(const std::string& fileName, std::string_view section,
-                                       std::string_view key) {
-  WholeFile file = ReadWholeFile(fileName);
-  if (file.status != WholeFile::Status::kRead) return std::nullopt;
-  std::optional<std::string_view> value = FindIniValue(file.bytes, section, key);
-  if (!value) return std::nullopt;
-  return std::string(*value);
-}
-
 }  // namespace
 
 IniWrites& IniWrites::WriteString(std::string_view section, std::string_view key,
@@ -57,24 +46,53 @@ std::string IniWrites::AppliedTo(std::string_view text) const {
 
 IniFile::IniFile(std::string fileName) : fileName_(std::move(fileName)) {}
 
-std::string IniFile::ReadString(std::string_view section, std::string_view key,
-                                std::string_view defaultValue) const {
-  std::optional<std::string> value = StoredValue(fileName_, section, key);
+IniValues::IniValues(std::optional<std::string> bytes) : bytes_(std::move(bytes)) {}
+
+std::optional<std::string_view> IniValues::Stored(std::string_view section,
+                                                  std::string_view key) const {
+  if (!bytes_) return std::nullopt;
+  return FindIniValue(*bytes_, section, key);
+}
+
+std::string IniValues::ReadString(std::string_view section, std::string_view key,
+                                  std::string_view defaultValue) const {
+  const std::optional<std::string_view> value = Stored(section, key);
   if (!value) return std::string(defaultValue);
   return std::string(Utf8Prefix(*value, kMaxTextLength));
 }
 
 // The whole stored value is parsed, uncut: a number is never changed into
 // another one by losing its last digits.
-std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key,
-                                  std::int32_t defaultValue) const {
-  std::optional<std::string> value = StoredValue(fileName_, section, key);
+std::int32_t IniValues::ReadInteger(std::string_view section, std::string_view key,
+                                    std::int32_t defaultValue) const {
+  const std::optional<std::string_view> value = Stored(section, key);
   if (!value) return defaultValue;
   return ParseIniInteger(*value).value_or(defaultValue);
 }
 
-bool IniFile::ReadBool(std::string_view section, std::string_view key, bool defaultValue) const {
+bool IniValues::ReadBool(std::string_view section, std::string_view key,
+                         bool defaultValue) const {
   return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+IniValues IniFile::ReadAll() const {
+  WholeFile file = ReadWholeFile(fileName_);
+  if (file.status != WholeFile::Status::kRead) return IniValues(std::nullopt);
+  return IniValues(std::move(file.bytes));
+}
+
+std::string IniFile::ReadString(std::string_view section, std::string_view key,
+                                std::string_view defaultValue) const {
+  return ReadAll().ReadString(section, key, defaultValue);
+}
+
+std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key,
+                                  std::int32_t defaultValue) const {
+  return ReadAll().ReadInteger(section, key, defaultValue);
+}
+
+bool IniFile::ReadBool(std::string_view section, std::string_view key, bool defaultValue) const {
+  return ReadAll().ReadBool(section, key, defaultValue);
 }
 
 void IniFile::Write(const IniWrites& writes) {

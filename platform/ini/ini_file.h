@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,16 +35,13 @@ class IniWrites {
   std::vector<Change> changes_;
 };
 
-// A settings file in INI form: "[Section]" lines, then "key=value" lines,
-// in UTF-8. Opening reads nothing; every read looks at the file as it is
-// now, and a write makes all its changes in one atomic replacement of the
-// file. Section and key names compare without regard to ASCII letter case;
-// blanks around names and values are dropped on reading, so a value without
-// leading or trailing blanks reads back exactly as written.
-// platform/ini/ini_text.h gives the layout rules in full.
-class IniFile {
+// The values of a settings file as they were when it was read once: every
+// read looks at the same bytes, so a file replaced meanwhile never gives
+// some values from its old content and some from its new.
+class IniValues {
  public:
-  explicit IniFile(std::string fileName);
+  // `bytes`: the file's content, or nothing when it is missing or unreadable.
+  explicit IniValues(std::optional<std::string> bytes);
 
   // The stored text, cut to its first 2047 characters; `defaultValue` when
   // the file, section or key is missing or the file cannot be read. A key
@@ -55,6 +53,32 @@ class IniFile {
   std::int32_t ReadInteger(std::string_view section, std::string_view key,
                            std::int32_t defaultValue) const;
   // Read as an integer with the default 1 or 0; anything but 0 is true.
+  bool ReadBool(std::string_view section, std::string_view key, bool defaultValue) const;
+
+ private:
+  std::optional<std::string_view> Stored(std::string_view section, std::string_view key) const;
+
+  std::optional<std::string> bytes_;
+};
+
+// A settings file in INI form: "[Section]" lines, then "key=value" lines,
+// in UTF-8. Opening reads nothing; every read looks at the file as it is
+// now, and a write makes all its changes in one atomic replacement of the
+// file. Section and key names compare without regard to ASCII letter case;
+// blanks around names and values are dropped on reading, so a value without
+// leading or trailing blanks reads back exactly as written.
+// platform/ini/ini_text.h gives the layout rules in full.
+class IniFile {
+ public:
+  explicit IniFile(std::string fileName);
+
+  // Reads the file once, for several values read alike.
+  IniValues ReadAll() const;
+  // One value, as IniValues reads it, from the file as it is now.
+  std::string ReadString(std::string_view section, std::string_view key,
+                         std::string_view defaultValue) const;
+  std::int32_t ReadInteger(std::string_view section, std::string_view key,
+                           std::int32_t defaultValue) const;
   bool ReadBool(std::string_view section, std::string_view key, bool defaultValue) const;
 
   // Reads the file once, makes every change of `writes` and replaces the
