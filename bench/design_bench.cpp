@@ -3,11 +3,16 @@
 //   DesignNoSave     the same run with its bytes going to /dev/null
 //   PlainWrite       one open-write-close of the same bytes in the same folder
 //   PdfTemplate      the run's PDF template on A4, drawn and written out
+//   DesignEveryMark  DesignNoSave with month lines, the analemmas of every
+//                    drawn hour and the second numerals
 //   ToolProcess      ziradadozo-rezudor-dxf -o - from start to exit; with the C
 //                    library shared, as a Debian package needs, it is to
 //                    stay within 1.5x CatProcess
 //   ToolProcessPdf   the same, writing the DXF and the PDF template together
 //   CatProcess       cat copying the same drawing, from start to exit
+//   ToolProcessEveryMark, CatProcessEveryMark
+//                    the same two with --date-lines=months, --analemma=hours
+//                    and --dual-numerals: the tool is to stay within 2x cat
 // The two process benchmarks also count the child's own CPU time.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -39,10 +44,20 @@ const design::DesignInputs kDefaultSite{
     {"0", "0", "0"}, {"51", "32", "0.0"}, design::DialZone::Gmt(0)};
 
 // One design run of the default site into a DXF document saved at `path`.
-bool RunInto(dxf::DxfWriter& drawing, const std::string& path) {
+bool RunInto(dxf::DxfWriter& drawing, const std::string& path,
+             const design::DialOptions& options = {}) {
   QuietStatus status;
-  return design::RunDesign(kDefaultSite, ".", status, {{&drawing, path}}).outcome ==
+  return design::RunDesign(kDefaultSite, ".", status, {{&drawing, path}}, options).outcome ==
          design::DesignOutcome::Finished;
+}
+
+// What --date-lines=months --analemma=hours --dual-numerals ask for.
+design::DialOptions EveryMark() {
+  design::DialOptions options;
+  options.dateLines = design::DateLineSet::Months;
+  options.analemma = design::AnalemmaTimes::EveryHour;
+  options.dualNumerals = true;
+  return options;
 }
 
 std::string DefaultSiteBytes() {
@@ -64,6 +79,13 @@ void DesignNoSave(benchmark::State& state) {
   for (auto _ : state) {
     dxf::DxfWriter drawing;
     if (!RunInto(drawing, "/dev/null")) state.SkipWithError("design run failed");
+  }
+}
+
+void DesignEveryMark(benchmark::State& state) {
+  for (auto _ : state) {
+    dxf::DxfWriter drawing;
+    if (!RunInto(drawing, "/dev/null", EveryMark())) state.SkipWithError("design run failed");
   }
 }
 
@@ -140,14 +162,33 @@ void CatProcess(benchmark::State& state) {
   RunProcess(state, {"/bin/cat", source}, copy.c_str());
 }
 
+void ToolProcessEveryMark(benchmark::State& state) {
+  const std::string copy = BenchFolder() + "/tool-marks.dxf";
+  RunProcess(state,
+             {ZRD_CLI_PATH, "-o", "-", "--date-lines=months", "--analemma=hours",
+              "--dual-numerals"},
+             copy.c_str());
+}
+
+void CatProcessEveryMark(benchmark::State& state) {
+  const std::string source = BenchFolder() + "/source-marks.dxf";
+  dxf::DxfWriter drawing;
+  RunInto(drawing, source, EveryMark());
+  const std::string copy = BenchFolder() + "/copy-marks.dxf";
+  RunProcess(state, {"/bin/cat", source}, copy.c_str());
+}
+
 }  // namespace
 
 BENCHMARK(DesignRun);
 BENCHMARK(DesignNoSave);
+BENCHMARK(DesignEveryMark)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainWrite);
 BENCHMARK(PdfTemplate);
 BENCHMARK(ToolProcess)->UseRealTime();
 BENCHMARK(ToolProcessPdf)->UseRealTime();
 BENCHMARK(CatProcess)->UseRealTime();
+BENCHMARK(ToolProcessEveryMark)->UseRealTime();
+BENCHMARK(CatProcessEveryMark)->UseRealTime();
 
 int main(int argc, char** argv) { return RunBenchmarksAndClean(argc, argv); }

@@ -7,13 +7,16 @@
 namespace cli {
 namespace {
 
-// How the option is typed on the command line: "-o", "--zone=", "--dst".
+// How the option is typed on the command line: "-o", "--zone=", "--dst",
+// "--analemma --analemma=".
 std::string TypedForms(const OptionSpec& spec) {
   std::string forms;
   if (spec.letter != 0) forms.append("-").push_back(spec.letter);
   if (!spec.name.empty()) {
     if (!forms.empty()) forms.push_back(' ');
     forms.append("--").append(spec.name);
+    // An option whose value may be left out is offered both ways.
+    if (!spec.valueWhenLeftOut.empty()) forms.append(" --").append(spec.name);
     if (!spec.metavar.empty()) forms.push_back('=');
   }
   return forms;

@@ -17,6 +17,9 @@ class CorrectionCsvDocument : public drawing::DrawingDocument {
   void AddSubHourLine(double, double, double, double) override {}
   void AddArc(double, double, double, double, double) override {}
   void AddText(const std::string&, double, double, double) override {}
+  void AddMarkLine(drawing::MarkKind, double, double, double, double) override {}
+  void AddMarkCircle(drawing::MarkKind, double, double, double) override {}
+  void AddMarkText(drawing::MarkKind, const std::string&, double, double, double) override {}
 
   std::string Bytes() const override { return CorrectionCsv(); }
   std::string_view Format() const override { return "CSV"; }

@@ -25,6 +25,36 @@ int ReadMinuteStep(std::string_view text) {
   throw UsageError("--minutes takes 30, 20, 15, 10 or 5, not " + QuotedEcho(text));
 }
 
+design::DateLineSet ReadDateLines(std::string_view text) {
+  if (text == "solstices") return design::DateLineSet::Solstices;
+  if (text == "zodiac") return design::DateLineSet::Zodiac;
+  if (text == "months") return design::DateLineSet::Months;
+  throw UsageError("--date-lines takes solstices, zodiac or months, not " + QuotedEcho(text));
+}
+
+design::AnalemmaTimes ReadAnalemma(std::string_view text) {
+  if (text.empty() || text == "noon") return design::AnalemmaTimes::Noon;
+  if (text == "hours") return design::AnalemmaTimes::EveryHour;
+  throw UsageError("--analemma takes noon or hours, not " + QuotedEcho(text));
+}
+
+// The number is read with "." whatever the locale.
+void ReadNodus(std::string_view text, DialMakerOptions& options) {
+  double value = 0;
+  const char* last = text.data() + text.size();
+  const auto [end, ec] = std::from_chars(text.data(), last, value);
+  const std::string_view symbol(end, last - end);
+  const std::optional<drawing::LengthUnit> unit = drawing::UnitFromSymbol(symbol);
+  if (ec != std::errc() || (!symbol.empty() && !unit) || !std::isfinite(value) || !(value > 0)) {
+    throw UsageError(
+        "--nodus takes a number of gnomon lengths, more than 0 and at most 1, or a length with "
+        "a unit mm, cm or in up to --gnomon-length, such as 0.6 or 60mm, not " +
+        QuotedEcho(text));
+  }
+  options.nodusValue = value;
+  options.nodusUnit = unit;
+}
+
 // The number is read with "." whatever the locale.
 void ReadStyleThickness(std::string_view text, DialMakerOptions& options) {
   double value = 0;
@@ -59,6 +89,22 @@ design::DialOptions ToDialOptions(const DialMakerOptions& options,
           "--style-thickness must be more than 0 and less than the plate's width, 1 drawing "
           "unit (the gnomon's length)");
     }
+  }
+  dial.dateLines = options.dateLines;
+  dial.analemma = options.analemma;
+  dial.dualNumerals = options.dualNumerals;
+  if (options.nodusValue) {
+    const double nodus = options.nodusUnit
+                             ? drawing::Millimetres({*options.nodusValue, *options.nodusUnit}) /
+                                   drawing::Millimetres(gnomonLength)
+                             : *options.nodusValue;
+    // The nodus is a point of the style, above the noon line's gnomon.
+    if (!(nodus > 0 && nodus <= 1)) {
+      throw UsageError(
+          "--nodus must be more than 0 and at most 1 gnomon length (the gnomon's length, "
+          "--gnomon-length on paper)");
+    }
+    dial.nodus = nodus;
   }
   return dial;
 }

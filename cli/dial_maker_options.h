@@ -20,7 +20,28 @@ struct DialMakerOptions {
   std::optional<drawing::LengthUnit> thicknessUnit;
   // --eot-table
   bool eotTable = false;
+  // --date-lines=SET
+  std::optional<design::DateLineSet> dateLines;
+  // --nodus=S: gnomon lengths, or, with a unit, a length on paper.
+  std::optional<double> nodusValue;
+  std::optional<drawing::LengthUnit> nodusUnit;
+  // --analemma[=noon|hours]
+  design::AnalemmaTimes analemma = design::AnalemmaTimes::None;
+  // --dual-numerals
+  bool dualNumerals = false;
 };
+
+// The value of --date-lines: solstices, zodiac or months. Throws
+// UsageError.
+design::DateLineSet ReadDateLines(std::string_view text);
+
+// The value of --nodus into `options`: a number of gnomon lengths, or a
+// length with a unit. Throws UsageError.
+void ReadNodus(std::string_view text, DialMakerOptions& options);
+
+// The value of --analemma: noon (also when none is given) or hours.
+// Throws UsageError.
+design::AnalemmaTimes ReadAnalemma(std::string_view text);
 
 // The value of --minutes: 30, 20, 15, 10 or 5. Throws UsageError.
 int ReadMinuteStep(std::string_view text);

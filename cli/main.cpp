@@ -16,6 +16,7 @@
 #include "cli/usage_text.h"
 #include "design/correction_table.h"
 #include "design/design_run.h"
+#include "design/dial_marks.h"
 #include "dxf/dxf_writer.h"
 #include "pdf/pdf_document.h"
 #include "platform/number_text.h"
@@ -121,6 +122,10 @@ int Run(const cli::Options& options) {
   const bool wantsCorrections = options.dial.correctionTable || options.eotCsv;
   const bool correctionsApply = design::CorrectionTableApplies(options.inputs.zone);
   if (wantsCorrections && !correctionsApply) Diagnose(design::kNoCorrectionTableOnLat);
+  const bool wantsAnalemma = options.dial.analemma != design::AnalemmaTimes::None;
+  if (wantsAnalemma && !design::ClockMarksApply(options.inputs.zone)) {
+    Diagnose(design::kNoAnalemmaOnLat);
+  }
 
   const bool withCorrectionCsv = options.eotCsv && correctionsApply;
   Documents documents(options, withCorrectionCsv);

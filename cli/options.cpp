@@ -11,6 +11,7 @@
 #include "cli/echo_text.h"
 #include "cli/option_values.h"
 #include "design/design_run.h"
+#include "design/dial_marks.h"
 #include "platform/number_text.h"
 #include "platform/same_file.h"
 
@@ -103,6 +104,25 @@ const OptionSpec kOptions[] = {
      "", [](State& s, Value) { s.dialMaker.eotTable = true; }},
     {"eot-csv", 0, "", OptionGroup::DialMaker, "print that table as CSV on standard output", "",
      [](State& s, Value) { s.options.eotCsv = true; }, nullptr, &Options::eotCsv},
+    {"date-lines", 0, "SET", OptionGroup::DialMaker,
+     "the nodus's shadow on the solstices and\nequinoxes (solstices), as the sun enters each\nsign "
+     "(zodiac) or on the first of each month\n(months)",
+     "solstices zodiac months",
+     [](State& s, Value v) { s.dialMaker.dateLines = ReadDateLines(v); }},
+    {"nodus", 0, "S", OptionGroup::DialMaker,
+     "the nodus stands above S on the noon line: gnomon\nlengths, more than 0 and at most 1, or a "
+     "length\nwith mm, cm or in (measured against\n--gnomon-length); it is marked on the gnomon\n"
+     "profile",
+     "", [](State& s, Value v) { ReadNodus(v, s.dialMaker); }},
+    {"analemma", 0, "WHEN", OptionGroup::DialMaker,
+     "the nodus's shadow over a year at clock noon\n(noon, the default) or at every drawn hour\n"
+     "(hours)",
+     "noon hours", [](State& s, Value v) { s.dialMaker.analemma = ReadAnalemma(v); }, nullptr,
+     nullptr, "noon"},
+    {"dual-numerals", 0, "", OptionGroup::DialMaker,
+     "a second, smaller ring of hour numbers for the\nother clock: summer time, or standard time "
+     "with\n--dst",
+     "", [](State& s, Value) { s.dialMaker.dualNumerals = true; }},
     {"verbose", 'v', "", OptionGroup::Program, "print each status text on standard error", "",
      [](State& s, Value) { s.options.verbose = true; }},
     {"help", 'h', "", OptionGroup::Program, "display this help and exit", "",
@@ -145,8 +165,10 @@ const std::vector<option>& LongOptions() {
     for (std::size_t i = 0; i < std::size(kOptions); ++i) {
       const OptionSpec& spec = kOptions[i];
       if (spec.name.empty()) continue;
-      list.push_back({spec.name.data(), spec.metavar.empty() ? no_argument : required_argument,
-                      nullptr, OptionId(i)});
+      const int takes = spec.metavar.empty()            ? no_argument
+                        : spec.valueWhenLeftOut.empty() ? required_argument
+                                                        : optional_argument;
+      list.push_back({spec.name.data(), takes, nullptr, OptionId(i)});
     }
     list.push_back({nullptr, 0, nullptr, 0});
     return list;
@@ -289,7 +311,9 @@ std::string OptionLabel(const OptionSpec& spec) {
     label += ", ";
   }
   label += "--" + std::string(spec.name);
-  return spec.metavar.empty() ? label : label + "=" + std::string(spec.metavar);
+  if (spec.metavar.empty()) return label;
+  if (!spec.valueWhenLeftOut.empty()) return label + "[=" + std::string(spec.metavar) + "]";
+  return label + "=" + std::string(spec.metavar);
 }
 
 Options ParseOptions(const std::vector<std::string>& args) {
@@ -310,7 +334,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
     if (id == -1) break;
     const OptionSpec* spec = SpecOfId(id);
     if (spec == nullptr) throw UsageError(Refusal(id, optopt, argv[optind - 1]));
-    spec->apply(state, optarg != nullptr ? optarg : "");
+    spec->apply(state, optarg != nullptr ? optarg : std::string(spec->valueWhenLeftOut));
   }
   if (optind < argc) throw UsageError("unexpected argument " + QuotedEcho(argv[optind]));
   Options& options = state.options;
@@ -326,6 +350,13 @@ Options ParseOptions(const std::vector<std::string>& args) {
   in.zone = ZoneValue(state.zone, state.daylightSaving);
   // A thickness with a unit is measured against the gnomon's printed length.
   options.dial = ToDialOptions(state.dialMaker, PrintedGnomon(options));
+  // The nodus's caption gives its place on paper when the paper's size is
+  // given.
+  options.dial.gnomonLength = options.gnomonLength;
+  if (options.dial.dualNumerals && !design::ClockMarksApply(in.zone)) {
+    throw UsageError(
+        "--dual-numerals needs a clock: a dial on local apparent time (--zone=LAT) reads none");
+  }
   CheckOutputs(options);
   return options;
 }

@@ -88,13 +88,16 @@ struct OptionSpec {
   std::optional<std::string> Options::*file = nullptr;
   // Set by an option that asks for text on standard output.
   bool Options::*printsToStandardOutput = nullptr;
+  // For an option whose value may be left out, the value it then takes
+  // ("--analemma" is "--analemma=noon"); empty for every other option.
+  std::string_view valueWhenLeftOut = {};
 };
 
 // Every option, in the order of --help.
 std::span<const OptionSpec> OptionTable();
 
 // The option as --help shows it: "-o FILE", "-v, --verbose",
-// "--lat=DEGREES".
+// "--lat=DEGREES", "--analemma[=WHEN]".
 std::string OptionLabel(const OptionSpec& spec);
 
 // A command line that cannot be understood; the message is one line, with

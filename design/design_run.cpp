@@ -4,8 +4,10 @@
 #include <cstring>
 
 #include "design/correction_table.h"
+#include "design/dial_marks.h"
 #include "design/fixed_frame.h"
 #include "design/hour_lines.h"
+#include "design/placed_texts.h"
 #include "design/read_angle.h"
 #include "design/status_texts.h"
 #include "drawing/tee_sink.h"
@@ -100,15 +102,23 @@ DesignResult RunDesign(const DesignInputs& inputs, std::string_view decimalSepar
       return Ended(result, DesignOutcome::LongitudeRejected, kLongitudeRejected, status);
     }
 
-    drawing::TeeSink sink = DrawInto(outputs);
+    drawing::TeeSink tee = DrawInto(outputs);
+    PlacedTexts sink(tee);
     DrawFixedFrame(sink, latitude, options.styleThickness);
     DrawHourLines(sink, latitude, longitude, inputs.zone, options);
     if (options.correctionTable && CorrectionTableApplies(inputs.zone)) {
       DrawCorrectionTable(sink);
     }
+    std::vector<std::string> notes;
+    if (WantsDialMarks(options)) {
+      notes = DrawDialMarks(sink, latitude, longitude, inputs.zone, options);
+    }
 
     status.ShowStatus(SavingText(outputs), true);
-    if (Save(outputs, result)) return Ended(result, DesignOutcome::Finished, kFinished, status);
+    if (Save(outputs, result)) {
+      result.warnings.insert(result.warnings.begin(), notes.begin(), notes.end());
+      return Ended(result, DesignOutcome::Finished, kFinished, status);
+    }
   } catch (const platform::FileError& error) {
     result.failedTarget = error.path();
     result.reason = error.reason();

@@ -51,8 +51,9 @@ struct DesignResult {
   // failure, the reason in the system's words.
   std::optional<OutputTarget> failedTarget;
   std::string reason;
-  // What a finished save could not tidy away (a backup it could not
-  // remove), each naming the file; the run still finished.
+  // What a finished run could not draw as asked (no date line on the
+  // plate) and what its save could not tidy away (a backup it could not
+  // remove), each in one line; the run still finished.
   std::vector<std::string> warnings;
 };
 

@@ -109,6 +109,54 @@ double DayOfYear(int month, int day) {
   return days;
 }
 
+namespace {
+
+MeanSun SunAt(double julianDay) {
+  const SolarElements e = ElementsAt(julianDay);
+  return {DeclinationFrom(e), EquationOfTimeFrom(e)};
+}
+
+// Each year's sun at whole days from a few days before its 1st of January
+// to a few after its end, read between them by cubic interpolation. The
+// sun's declination and the equation of time change so smoothly that the
+// interpolation stays within 1e-7 degrees and 1e-6 minutes of the model.
+class SunTable {
+ public:
+  SunTable() {
+    for (int index = 0; index < kMeanCycleYears; ++index) {
+      start_[index] = JulianDay(kMeanCycleFirstYear + index, 1, 1, 0) - kMargin;
+      for (int k = 0; k < kNodes; ++k) nodes_[index][k] = SunAt(start_[index] + k);
+    }
+  }
+
+  // The sun of the cycle's year `index` at `daysIn` days after its 1st of
+  // January, 0h UT.
+  MeanSun At(int index, double daysIn) const {
+    const double offset = daysIn + kMargin;
+    const int i = static_cast<int>(std::floor(offset));
+    if (i < 1 || i + 2 >= kNodes) return SunAt(start_[index] + offset);
+    const double u = offset - i;
+    // Lagrange's weights for the nodes i - 1 to i + 2.
+    const double w[4] = {-u * (u - 1) * (u - 2) / 6, (u + 1) * (u - 1) * (u - 2) / 2,
+                         -(u + 1) * u * (u - 2) / 2, (u + 1) * u * (u - 1) / 6};
+    MeanSun sun{0, 0};
+    for (int k = 0; k < 4; ++k) {
+      sun.declination += w[k] * nodes_[index][i - 1 + k].declination;
+      sun.equationOfTime += w[k] * nodes_[index][i - 1 + k].equationOfTime;
+    }
+    return sun;
+  }
+
+ private:
+  // Room for a clock time up to two days either side of its date.
+  static constexpr int kMargin = 4;
+  static constexpr int kNodes = 366 + 2 * kMargin + 1;
+  double start_[kMeanCycleYears];
+  MeanSun nodes_[kMeanCycleYears][kNodes];
+};
+
+}  // namespace
+
 MeanSun MeanSunOnDay(double dayOfYear, double hoursUt) {
   // The date the day falls on, and how far into it.
   int whole = std::clamp(static_cast<int>(std::floor(dayOfYear)), 0, kCommonYearDays - 1);
@@ -125,6 +173,27 @@ MeanSun MeanSunOnDay(double dayOfYear, double hoursUt) {
     const SolarElements e = ElementsAt(jd);
     sum.declination += DeclinationFrom(e);
     sum.equationOfTime += EquationOfTimeFrom(e);
+  }
+  return {sum.declination / kMeanCycleYears, sum.equationOfTime / kMeanCycleYears};
+}
+
+// The same moments as MeanOverCycle's, counted from each year's 1st of
+// January without a Julian day: a leap year's dates from the 1st of March
+// on lie a day further in, and its 28th of February lasts two days.
+MeanSun TabulatedMeanSunOnDay(double dayOfYear, double hoursUt) {
+  static const SunTable table;
+  constexpr int kFebruary28 = 58;
+  const int whole = std::clamp(static_cast<int>(std::floor(dayOfYear)), 0, kCommonYearDays - 1);
+  const double part = dayOfYear - whole;
+  MeanSun sum{0, 0};
+  for (int index = 0; index < kMeanCycleYears; ++index) {
+    const bool leap = IsLeapYear(kMeanCycleFirstYear + index);
+    const double dayLength = leap && whole == kFebruary28 ? 48 : 24;
+    const double daysIn = whole + (leap && whole > kFebruary28 ? 1 : 0) +
+                          (hoursUt + part * dayLength) / 24;
+    const MeanSun sun = table.At(index, daysIn);
+    sum.declination += sun.declination;
+    sum.equationOfTime += sun.equationOfTime;
   }
   return {sum.declination / kMeanCycleYears, sum.equationOfTime / kMeanCycleYears};
 }

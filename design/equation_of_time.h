@@ -50,6 +50,12 @@ double DayOfYear(int month, int day);
 // the next 1st of January.
 MeanSun MeanSunOnDay(double dayOfYear, double hoursUt);
 
+// MeanSunOnDay for a caller that asks thousands of times (the analemma):
+// each year's sun read between whole days of a table by cubic
+// interpolation, within 1e-6 degrees and 1e-5 minutes of MeanSunOnDay.
+// The table is made once, on first use.
+MeanSun TabulatedMeanSunOnDay(double dayOfYear, double hoursUt);
+
 // One date of the dial's correction table: the whole seconds to add to the
 // dial's reading to get mean (clock) time.
 struct CorrectionEntry {

@@ -18,8 +18,6 @@ constexpr int kHours = 24;
 using HourTable = std::array<double, kHours>;
 using HourFlags = std::array<bool, kHours>;
 
-std::string HourNumber(int hour) { return std::to_string(hour <= 12 ? hour : hour - 12); }
-
 std::string RowLabel(int hour) {
   return hour <= 12 ? std::to_string(hour) + " am" : std::to_string(hour - 12) + " pm";
 }
@@ -43,6 +41,8 @@ void DrawHour(drawing::DrawingSink& sink, int hour, double H, double theta, doub
 }
 
 }  // namespace
+
+std::string HourNumber(int hour) { return std::to_string(hour <= 12 ? hour : hour - 12); }
 
 void DrawHourLines(drawing::DrawingSink& sink, double latitude, double longitude,
                    const DialZone& zone, const DialOptions& options) {

@@ -4,7 +4,13 @@
 #include "design/dial_zone.h"
 #include "drawing/drawing_sink.h"
 
+#include <string>
+
 namespace design {
+
+// The number an hour line carries: the clock hour 0 to 12, less 12 after
+// noon.
+std::string HourNumber(int hour);
 
 // The hour-line stage: for every clock hour that can see the sun at the
 // site, its line from the foot of the style to the edge of the dial plate

@@ -25,6 +25,9 @@ class SunPath {
   // site square to v. None, one or two, in increasing order.
   std::vector<double> SquareTo(const Vec3& v) const;
 
+  // The unit vector toward the north celestial pole.
+  const Vec3& Pole() const { return pole_; }
+
  private:
   Vec3 meridian_;
   Vec3 west_;

@@ -5,16 +5,10 @@
 #include <numbers>
 
 #include "drawing/arc_geometry.h"
+#include "drawing/text_outline.h"
 
 namespace drawing {
 namespace {
-
-// Generous for a sans-serif face: an average advance of 0.6 of the height
-// per character, caps and ascenders up to the full height above the
-// baseline, descenders 0.3 of it below.
-constexpr double kAdvancePerCharacter = 0.6;
-constexpr double kAscent = 1.0;
-constexpr double kDescent = 0.3;
 
 // Whether `angle` lies on the counter-clockwise sweep that starts at
 // `startAngle`.
@@ -53,14 +47,8 @@ void DrawingExtent::IncludeArc(double centreX, double centreY, double radius, do
 
 void DrawingExtent::IncludeText(std::string_view text, double height, double rotation, double x,
                                 double y) {
-  const double halfWidth = 0.5 * kAdvancePerCharacter * height * static_cast<double>(text.size());
-  const double radians = rotation * std::numbers::pi / 180;
-  const double c = std::cos(radians);
-  const double s = std::sin(radians);
-  for (double along : {-halfWidth, halfWidth}) {
-    for (double across : {-kDescent * height, kAscent * height}) {
-      Include(x + along * c - across * s, y + along * s + across * c);
-    }
+  for (const Point& corner : OutlineOfText(text, height, rotation, x, y)) {
+    Include(corner.x, corner.y);
   }
 }
 

@@ -4,6 +4,18 @@
 
 namespace drawing {
 
+// What a dial maker may add beyond the hours, each kind kept apart so that
+// a format can give it a layer, a stroke and a text size of its own. The
+// date lines of the first half of the year (or standing for two dates) and
+// those of the second half are told apart by their stroke.
+enum class MarkKind {
+  DatesFirstHalf,
+  DatesSecondHalf,
+  Analemma,
+  DualNumerals,
+  Nodus,
+};
+
 // Receives the entities of a drawing in order. The design run draws through
 // this interface alone, so every output format sees exactly the same
 // entities: points and lengths in drawing units, angles in degrees
@@ -21,6 +33,14 @@ class DrawingSink {
                       double endAngle) = 0;
   // Centred horizontally on (x, y), baseline through it, turned by rotation.
   virtual void AddText(const std::string& text, double rotation, double x, double y) = 0;
+
+  // A line, a whole circle and a text of one kind of mark; the text at
+  // kMarkTextHeight, placed as AddText places its own.
+  virtual void AddMarkLine(MarkKind kind, double startX, double startY, double endX,
+                           double endY) = 0;
+  virtual void AddMarkCircle(MarkKind kind, double centreX, double centreY, double radius) = 0;
+  virtual void AddMarkText(MarkKind kind, const std::string& text, double rotation, double x,
+                           double y) = 0;
 };
 
 }  // namespace drawing

@@ -25,6 +25,17 @@ class TeeSink : public DrawingSink {
   void AddText(const std::string& text, double rotation, double x, double y) override {
     for (DrawingSink* sink : sinks_) sink->AddText(text, rotation, x, y);
   }
+  void AddMarkLine(MarkKind kind, double startX, double startY, double endX,
+                   double endY) override {
+    for (DrawingSink* sink : sinks_) sink->AddMarkLine(kind, startX, startY, endX, endY);
+  }
+  void AddMarkCircle(MarkKind kind, double centreX, double centreY, double radius) override {
+    for (DrawingSink* sink : sinks_) sink->AddMarkCircle(kind, centreX, centreY, radius);
+  }
+  void AddMarkText(MarkKind kind, const std::string& text, double rotation, double x,
+                   double y) override {
+    for (DrawingSink* sink : sinks_) sink->AddMarkText(kind, text, rotation, x, y);
+  }
 
  private:
   std::vector<DrawingSink*> sinks_;

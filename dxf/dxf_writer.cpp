@@ -12,15 +12,39 @@ constexpr const char* kSubHourLayer = "MINUTES";
 constexpr const char* kColour = "5";
 constexpr const char* kCentred = "1";
 
-void Group(LineBuffer& lines, const char* code, std::string value) {
-  lines.Add(code);
-  lines.Add(std::move(value));
+// Each kind of mark on a layer of its own; the date lines of the second
+// half of the year in red, the rest in the drawing's blue.
+struct MarkStyle {
+  const char* layer;
+  const char* colour;
+};
+
+MarkStyle StyleOf(drawing::MarkKind kind) {
+  switch (kind) {
+    case drawing::MarkKind::DatesFirstHalf:
+      return {"DATES", kColour};
+    case drawing::MarkKind::DatesSecondHalf:
+      return {"DATES", "1"};
+    case drawing::MarkKind::Analemma:
+      return {"ANALEMMA", kColour};
+    case drawing::MarkKind::DualNumerals:
+      return {"DUAL_NUMERALS", kColour};
+    case drawing::MarkKind::Nodus:
+      break;
+  }
+  return {"NODUS", kColour};
 }
 
-void EntityStart(LineBuffer& lines, const char* type, const char* layer = kLayer) {
+void Group(LineBuffer& lines, const char* code, std::string_view value) {
+  lines.Add(code);
+  lines.Add(value);
+}
+
+void EntityStart(LineBuffer& lines, const char* type, const char* layer = kLayer,
+                 const char* colour = kColour) {
   Group(lines, " 0", type);
   Group(lines, " 8", layer);
-  Group(lines, "62", kColour);
+  Group(lines, "62", colour);
 }
 
 void WriteDxfHeader(LineBuffer& lines) {
@@ -70,12 +94,18 @@ void WriteDxfFooter(LineBuffer& lines) {
 }  // namespace
 
 void DxfWriter::LineRecord(const char* layer, double startX, double startY, double endX,
-                           double endY) {
-  EntityStart(DxfLines, "LINE", layer);
-  Group(DxfLines, "10", LengthText(startX));
-  Group(DxfLines, "20", LengthText(startY));
-  Group(DxfLines, "11", LengthText(endX));
-  Group(DxfLines, "21", LengthText(endY));
+                           double endY, const char* colour) {
+  EntityStart(DxfLines, "LINE", layer, colour);
+  if (lastEnd_ && lastEnd_->x == startX && lastEnd_->y == startY) {
+    Group(DxfLines, "10", lastEnd_->xText);
+    Group(DxfLines, "20", lastEnd_->yText);
+  } else {
+    Group(DxfLines, "10", LengthText(startX));
+    Group(DxfLines, "20", LengthText(startY));
+  }
+  lastEnd_ = FormattedPoint{endX, endY, LengthText(endX), LengthText(endY)};
+  Group(DxfLines, "11", lastEnd_->xText);
+  Group(DxfLines, "21", lastEnd_->yText);
 }
 
 std::string DxfWriter::LengthText(double drawingUnits) const {
@@ -83,17 +113,17 @@ std::string DxfWriter::LengthText(double drawingUnits) const {
   return FormatCoordinate(drawingUnits * gnomonLength_->value);
 }
 
-std::string DxfWriter::TextHeight() const {
-  if (!gnomonLength_) return drawing::kTextHeightText;
-  return LengthText(drawing::kTextHeight);
+std::string DxfWriter::TextHeight(double height, const char* heightText) const {
+  if (!gnomonLength_) return heightText;
+  return LengthText(height);
 }
 
 void DxfWriter::AddLine(double startX, double startY, double endX, double endY) {
-  LineRecord(kLayer, startX, startY, endX, endY);
+  LineRecord(kLayer, startX, startY, endX, endY, kColour);
 }
 
 void DxfWriter::AddSubHourLine(double startX, double startY, double endX, double endY) {
-  LineRecord(kSubHourLayer, startX, startY, endX, endY);
+  LineRecord(kSubHourLayer, startX, startY, endX, endY, kColour);
 }
 
 void DxfWriter::AddArc(double centreX, double centreY, double radius, double startAngle,
@@ -108,7 +138,35 @@ void DxfWriter::AddArc(double centreX, double centreY, double radius, double sta
 
 void DxfWriter::AddText(const std::string& text, double rotation, double x, double y) {
   EntityStart(DxfLines, "TEXT");
-  Group(DxfLines, "40", TextHeight());
+  TextRecord(TextHeight(drawing::kTextHeight, drawing::kTextHeightText), text, rotation, x, y);
+}
+
+void DxfWriter::AddMarkLine(drawing::MarkKind kind, double startX, double startY, double endX,
+                            double endY) {
+  const MarkStyle style = StyleOf(kind);
+  LineRecord(style.layer, startX, startY, endX, endY, style.colour);
+}
+
+void DxfWriter::AddMarkCircle(drawing::MarkKind kind, double centreX, double centreY,
+                              double radius) {
+  const MarkStyle style = StyleOf(kind);
+  EntityStart(DxfLines, "CIRCLE", style.layer, style.colour);
+  Group(DxfLines, "10", LengthText(centreX));
+  Group(DxfLines, "20", LengthText(centreY));
+  Group(DxfLines, "40", LengthText(radius));
+}
+
+void DxfWriter::AddMarkText(drawing::MarkKind kind, const std::string& text, double rotation,
+                            double x, double y) {
+  const MarkStyle style = StyleOf(kind);
+  EntityStart(DxfLines, "TEXT", style.layer, style.colour);
+  TextRecord(TextHeight(drawing::kMarkTextHeight, drawing::kMarkTextHeightText), text, rotation,
+             x, y);
+}
+
+void DxfWriter::TextRecord(const std::string& height, const std::string& text, double rotation, double x,
+                           double y) {
+  Group(DxfLines, "40", height);
   Group(DxfLines, "50", FormatGeneral(rotation));
   Group(DxfLines, "72", kCentred);
   Group(DxfLines, "1", text);

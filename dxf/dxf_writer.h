@@ -12,7 +12,9 @@ namespace dxf {
 
 // The drawing as an ASCII DXF file: one ENTITIES section of LINE, ARC and
 // TEXT entities on layer SUNDIAL in colour 5, the sub-hour lines on layer
-// MINUTES in the same colour. Each entity appends its group
+// MINUTES in the same colour, and each kind of mark (date lines, analemma,
+// second numerals, nodus) on a layer of its own, with CIRCLE entities and
+// smaller texts. Each entity appends its group
 // code and value lines to DxfLines; the file's bytes frame them with the
 // header and the footer, every line ending in CR LF.
 class DxfWriter : public drawing::DrawingDocument {
@@ -29,19 +31,37 @@ class DxfWriter : public drawing::DrawingDocument {
   void AddArc(double centreX, double centreY, double radius, double startAngle,
               double endAngle) override;
   void AddText(const std::string& text, double rotation, double x, double y) override;
+  void AddMarkLine(drawing::MarkKind kind, double startX, double startY, double endX,
+                   double endY) override;
+  void AddMarkCircle(drawing::MarkKind kind, double centreX, double centreY,
+                     double radius) override;
+  void AddMarkText(drawing::MarkKind kind, const std::string& text, double rotation, double x,
+                   double y) override;
 
   std::string Bytes() const override;
   std::string_view Format() const override { return "DXF"; }
 
  private:
   // A LINE entity on `layer`.
-  void LineRecord(const char* layer, double startX, double startY, double endX, double endY);
+  void LineRecord(const char* layer, double startX, double startY, double endX, double endY,
+                  const char* colour);
+  // A TEXT entity's groups after its layer and colour.
+  void TextRecord(const std::string& height, const std::string& text, double rotation, double x,
+                  double y);
   // A length or coordinate in the coordinate form, at true size when scaled.
   std::string LengthText(double drawingUnits) const;
-  std::string TextHeight() const;
+  // `heightText` unscaled; scaled through the coordinate form.
+  std::string TextHeight(double height, const char* heightText) const;
 
   std::optional<drawing::PrintLength> gnomonLength_;
   LineBuffer DxfLines;
+  // The last LINE's end and its texts: a chain's next line starts there,
+  // and its coordinates need not be formatted again.
+  struct FormattedPoint {
+    double x, y;
+    std::string xText, yText;
+  };
+  std::optional<FormattedPoint> lastEnd_;
 };
 
 }  // namespace dxf

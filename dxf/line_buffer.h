@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace dxf {
 
@@ -10,13 +9,18 @@ namespace dxf {
 // saving as one block in which every line ends in CR LF.
 class LineBuffer {
  public:
-  void Add(std::string line) { lines_.push_back(std::move(line)); }
+  void Add(std::string_view line) {
+    text_ += line;
+    text_ += "\r\n";
+  }
 
   // The lines joined, each followed by CR LF, the last one included.
-  std::string Text() const;
+  const std::string& Text() const { return text_; }
 
  private:
-  std::vector<std::string> lines_;
+  // Kept joined: a drawing of thousands of chords adds tens of thousands of
+  // lines.
+  std::string text_;
 };
 
 }  // namespace dxf

@@ -1,5 +1,6 @@
 // Runs the whole design, as the tool does, on arbitrary input: six coordinate
-// texts, a zone, a gnomon length, a dial maker's options and a decimal
+// texts, a zone, a gnomon length, a dial maker's options (the date lines,
+// nodus, analemma and second numerals among them) and a decimal
 // separator, to a DXF drawing and an SVG picture. Any input may be rejected; none may crash, and no
 // drawing or picture may ever hold a "nan" or "inf" where a number belongs.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -105,6 +106,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   const std::string_view separator = input.ConsumeBool() ? "," : ".";
+  // The marks cast from a nodus, which the tool takes from 0 (excluded) to
+  // one gnomon length.
+  const int dateLines = input.ConsumeIntegralInRange(-1, 2);
+  if (dateLines >= 0) options.dateLines = static_cast<design::DateLineSet>(dateLines);
+  if (input.ConsumeBool()) {
+    options.nodus = input.ConsumeFloatingPointInRange(0.0, 1.0);
+    if (!(*options.nodus > 0)) return -1;
+  }
+  options.analemma = input.PickValueInArray(
+      {design::AnalemmaTimes::None, design::AnalemmaTimes::Noon, design::AnalemmaTimes::EveryHour});
+  options.dualNumerals = input.ConsumeBool();
 
   const std::string drawingPath = OutputFolder() + "/dial.dxf";
   const std::string picturePath = OutputFolder() + "/dial.svg";

@@ -31,6 +31,15 @@ void DrawingColour(PageContent& page) {
   page.FillColour(0, 0, 1);
 }
 
+// The second half of the year's date lines, red and dashed as in the SVG
+// picture.
+bool SecondHalf(drawing::MarkKind kind) { return kind == drawing::MarkKind::DatesSecondHalf; }
+void SecondHalfColour(PageContent& page) {
+  page.StrokeColour(1, 0, 0);
+  page.FillColour(1, 0, 0);
+}
+constexpr double kSecondHalfDashMm = 2;
+
 void GuideColour(PageContent& page) {
   page.StrokeColour(0.55, 0.55, 0.55);
   page.FillColour(0.35, 0.35, 0.35);
@@ -95,6 +104,25 @@ void PdfDocument::AddText(const std::string& text, double rotation, double x, do
   extent_.IncludeText(text, drawing::kTextHeight, rotation, x, y);
 }
 
+void PdfDocument::AddMarkLine(drawing::MarkKind kind, double startX, double startY, double endX,
+                              double endY) {
+  markLines_.push_back({kind, {startX, startY, endX, endY}});
+  extent_.Include(startX, startY);
+  extent_.Include(endX, endY);
+}
+
+void PdfDocument::AddMarkCircle(drawing::MarkKind kind, double centreX, double centreY,
+                                double radius) {
+  markCircles_.push_back({kind, centreX, centreY, radius});
+  extent_.IncludeArc(centreX, centreY, radius, 0, 360);
+}
+
+void PdfDocument::AddMarkText(drawing::MarkKind kind, const std::string& text, double rotation,
+                              double x, double y) {
+  markTexts_.push_back({kind, {text, rotation, x, y}});
+  extent_.IncludeText(text, drawing::kMarkTextHeight, rotation, x, y);
+}
+
 double PdfDocument::PointsPerUnit() const {
   return drawing::Millimetres(gnomonLength_) * drawing::kPointsPerMm;
 }
@@ -138,7 +166,40 @@ void PdfDocument::DrawTile(PageContent& page, const TileLayout& layout, int colu
     page.CentredText(text.text, drawing::kTextHeight * at.scale, text.rotation, at.X(text.x),
                      at.Y(text.y));
   }
+  DrawMarks(page, at.scale, at.offsetX, at.offsetY);
   page.Restore();
+}
+
+// Thin lines, as the sub-hour lines are drawn, and small texts; the second
+// half of the year's date lines apart, red and dashed.
+void PdfDocument::DrawMarks(PageContent& page, double scale, double originX,
+                            double originY) const {
+  const Placement at{scale, originX, originY};
+  if (markLines_.empty() && markCircles_.empty() && markTexts_.empty()) return;
+  page.LineWidth(Mm(drawing::kPrintedSubHourLineWidthMm));
+  for (const bool secondHalf : {false, true}) {
+    if (secondHalf) {
+      SecondHalfColour(page);
+      page.Dash(Mm(kSecondHalfDashMm), Mm(kSecondHalfDashMm));
+    }
+    for (const MarkLine& mark : markLines_) {
+      if (SecondHalf(mark.kind) != secondHalf) continue;
+      page.MoveTo(at.X(mark.line.startX), at.Y(mark.line.startY));
+      page.LineTo(at.X(mark.line.endX), at.Y(mark.line.endY));
+    }
+    for (const MarkCircle& circle : markCircles_) {
+      if (SecondHalf(circle.kind) != secondHalf) continue;
+      DrawArcCurves(page, at, circle.centreX, circle.centreY, circle.radius, 0, 360);
+    }
+    page.Stroke();
+    if (secondHalf) page.Dash(0, 0);
+    for (const MarkText& mark : markTexts_) {
+      if (SecondHalf(mark.kind) != secondHalf) continue;
+      page.CentredText(mark.text.text, drawing::kMarkTextHeight * at.scale, mark.text.rotation,
+                       at.X(mark.text.x), at.Y(mark.text.y));
+    }
+  }
+  DrawingColour(page);
 }
 
 // The frame the drawing shows in, and a dashed line where each neighbour's

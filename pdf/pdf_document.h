@@ -28,6 +28,12 @@ class PdfDocument : public drawing::DrawingDocument {
   void AddArc(double centreX, double centreY, double radius, double startAngle,
               double endAngle) override;
   void AddText(const std::string& text, double rotation, double x, double y) override;
+  void AddMarkLine(drawing::MarkKind kind, double startX, double startY, double endX,
+                   double endY) override;
+  void AddMarkCircle(drawing::MarkKind kind, double centreX, double centreY,
+                     double radius) override;
+  void AddMarkText(drawing::MarkKind kind, const std::string& text, double rotation, double x,
+                   double y) override;
 
   std::string Bytes() const override;
   std::string_view Format() const override { return "PDF"; }
@@ -43,10 +49,26 @@ class PdfDocument : public drawing::DrawingDocument {
     std::string text;
     double rotation, x, y;
   };
+  // The marks' lines (a circle as a whole arc) and texts, in the order
+  // drawn.
+  struct MarkLine {
+    drawing::MarkKind kind;
+    Line line;
+  };
+  struct MarkCircle {
+    drawing::MarkKind kind;
+    double centreX, centreY, radius;
+  };
+  struct MarkText {
+    drawing::MarkKind kind;
+    Text text;
+  };
 
   double PointsPerUnit() const;
   drawing::DrawingExtent ExtentInPoints() const;
   void DrawTile(PageContent& page, const TileLayout& layout, int column, int row) const;
+  // At `scale` points per unit, the drawing's origin at (originX, originY).
+  void DrawMarks(PageContent& page, double scale, double originX, double originY) const;
   void DrawJoins(PageContent& page, const TileLayout& layout, int column, int row) const;
   void DrawFooter(PageContent& page, const TileLayout& layout, int column, int row) const;
   void DrawKey(PageContent& page, const TileLayout& layout, double left) const;
@@ -58,6 +80,9 @@ class PdfDocument : public drawing::DrawingDocument {
   std::vector<Line> subHourLines_;
   std::vector<Arc> arcs_;
   std::vector<Text> texts_;
+  std::vector<MarkLine> markLines_;
+  std::vector<MarkCircle> markCircles_;
+  std::vector<MarkText> markTexts_;
 };
 
 }  // namespace pdf

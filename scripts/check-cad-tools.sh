@@ -20,7 +20,13 @@ draw north --minutes=5 --style-thickness=3mm --eot-table --zone=1 --dst --long-d
 draw south --minutes=15 --style-thickness=0.05 --eot-table --zone=10 --lat-deg=-33 \
   --lat-min=52 --long-deg=-151 --long-min=12
 draw lat --minutes=30 --style-thickness=0.02 --zone=LAT --long-deg=-151
-drawings="plain north south lat"
+# The date lines, the nodus, the analemma and the second numerals together,
+# at true size, north and south.
+draw marks --date-lines=months --nodus=30mm --analemma=hours --dual-numerals --zone=1 \
+  --long-deg=-8 --style-thickness=3mm --gnomon-length=150mm --pdf="$work/marks.pdf"
+draw marks-south --date-lines=zodiac --analemma --dual-numerals --dst --zone=10 --lat-deg=-33 \
+  --lat-min=52 --long-deg=-151 --long-min=12
+drawings="plain north south lat marks marks-south"
 
 # The audit needs Debian's own python, where python3-ezdxf lives.
 python=/usr/bin/python3
@@ -31,7 +37,7 @@ import sys
 import ezdxf
 doc = ezdxf.readfile(sys.argv[1])
 auditor = doc.audit()
-problems = [str(e) for e in auditor.errors] + [f.message for f in auditor.fixes]
+problems = [e.message for e in auditor.errors] + [f.message for f in auditor.fixes]
 if problems:
     sys.exit(sys.argv[1] + ": " + "; ".join(problems))
 layers = {e.dxf.layer for e in doc.modelspace()}
@@ -61,4 +67,12 @@ if command -v rsvg-convert >/dev/null 2>&1; then
   done
 else
   echo "skipped: SVG render (apt-get install librsvg2-bin)"
+fi
+
+if command -v pdftoppm >/dev/null 2>&1; then
+  pdftoppm -r 30 -png "$work/marks.pdf" "$work/marks-page"
+  ls "$work"/marks-page*.png >/dev/null 2>&1 || { echo "marks.pdf: no page printed"; exit 1; }
+  echo "marks.pdf prints with pdftoppm"
+else
+  echo "skipped: template print (apt-get install poppler-utils)"
 fi

@@ -11,6 +11,7 @@ namespace svg {
 namespace {
 
 constexpr const char* kBlue = "#0000FF";
+constexpr const char* kRed = "#FF0000";
 // Texts are set at a large font size and scaled down to drawing::kTextHeight: some
 // renderers keep font sizes and glyph advances in coarse steps and garble a
 // font only a fraction of a unit high.
@@ -67,13 +68,50 @@ std::string LineElement(double startX, double startY, double endX, double endY) 
 }
 
 std::string StrokeGroup(double widthMm, const drawing::PrintLength& gnomonLength,
-                        const std::string& body) {
+                        const std::string& body, const std::string& extra = {},
+                        const char* colour = kBlue) {
   std::string style;
   Attribute(style, "fill", "none");
-  Attribute(style, "stroke", kBlue);
+  Attribute(style, "stroke", colour);
   Attribute(style, "stroke-width", widthMm / drawing::Millimetres(gnomonLength));
   Attribute(style, "stroke-linecap", "round");
-  return "<g" + style + ">\n" + body + "</g>\n";
+  return "<g" + extra + style + ">\n" + body + "</g>\n";
+}
+
+std::string TextGroup(double height, const std::string& body, const std::string& extra = {},
+                      const char* colour = kBlue) {
+  std::string style;
+  Attribute(style, "fill", colour);
+  Attribute(style, "font-family", "sans-serif");
+  Attribute(style, "font-size", height / kGlyphScale);
+  Attribute(style, "text-anchor", "middle");
+  return "<g" + extra + style + ">\n" + body + "</g>\n";
+}
+
+std::string TextElement(const std::string& text, double rotation, double x, double y) {
+  std::string transform = "translate(" + PointText(x, y) + ")";
+  if (rotation != 0) transform += " rotate(" + SvgNumber(-rotation) + ")";
+  transform += " scale(" + SvgNumber(kGlyphScale) + ")";
+  std::string element = "<text";
+  Attribute(element, "transform", transform);
+  return element + ">" + EscapeXml(text) + "</text>\n";
+}
+
+// The second half of the year's date lines are red and dashed.
+bool SecondHalf(std::size_t kind) {
+  return kind == static_cast<std::size_t>(drawing::MarkKind::DatesSecondHalf);
+}
+const char* MarkColour(std::size_t kind) { return SecondHalf(kind) ? kRed : kBlue; }
+
+// A mark kind's group: its id, as a CAD layer would name it, and dashes
+// `dashUnits` long where the kind has them.
+std::string MarkGroupAttributes(std::size_t kind, const char* part, double dashUnits) {
+  static constexpr const char* kIds[] = {"dates-first-half", "dates-second-half", "analemma",
+                                         "dual-numerals", "nodus"};
+  std::string attributes;
+  Attribute(attributes, "id", std::string(kIds[kind]) + part);
+  if (SecondHalf(kind) && dashUnits > 0) Attribute(attributes, "stroke-dasharray", dashUnits);
+  return attributes;
 }
 
 }  // namespace
@@ -100,13 +138,31 @@ void SvgDocument::AddArc(double centreX, double centreY, double radius, double s
 }
 
 void SvgDocument::AddText(const std::string& text, double rotation, double x, double y) {
-  std::string transform = "translate(" + PointText(x, y) + ")";
-  if (rotation != 0) transform += " rotate(" + SvgNumber(-rotation) + ")";
-  transform += " scale(" + SvgNumber(kGlyphScale) + ")";
-  std::string element = "<text";
-  Attribute(element, "transform", transform);
-  texts_ += element + ">" + EscapeXml(text) + "</text>\n";
+  texts_ += TextElement(text, rotation, x, y);
   extent_.IncludeText(text, drawing::kTextHeight, rotation, x, y);
+}
+
+void SvgDocument::AddMarkLine(drawing::MarkKind kind, double startX, double startY, double endX,
+                              double endY) {
+  markStrokes_[static_cast<std::size_t>(kind)] += LineElement(startX, startY, endX, endY);
+  extent_.Include(startX, startY);
+  extent_.Include(endX, endY);
+}
+
+void SvgDocument::AddMarkCircle(drawing::MarkKind kind, double centreX, double centreY,
+                                double radius) {
+  std::string element = "<circle";
+  Attribute(element, "cx", centreX);
+  Attribute(element, "cy", Flipped(centreY));
+  Attribute(element, "r", radius);
+  markStrokes_[static_cast<std::size_t>(kind)] += element + "/>\n";
+  extent_.IncludeArc(centreX, centreY, radius, 0, 360);
+}
+
+void SvgDocument::AddMarkText(drawing::MarkKind kind, const std::string& text, double rotation,
+                              double x, double y) {
+  markTexts_[static_cast<std::size_t>(kind)] += TextElement(text, rotation, x, y);
+  extent_.IncludeText(text, drawing::kMarkTextHeight, rotation, x, y);
 }
 
 std::string SvgDocument::SizeAttributes() const {
@@ -136,12 +192,20 @@ std::string SvgDocument::Bytes() const {
     file += StrokeGroup(drawing::kPrintedSubHourLineWidthMm, gnomonLength_, subHourStrokes_);
   }
 
-  std::string textStyle;
-  Attribute(textStyle, "fill", kBlue);
-  Attribute(textStyle, "font-family", "sans-serif");
-  Attribute(textStyle, "font-size", drawing::kTextHeight / kGlyphScale);
-  Attribute(textStyle, "text-anchor", "middle");
-  file += "<g" + textStyle + ">\n" + texts_ + "</g>\n";
+  // Dashes of 2 mm on paper, whatever the gnomon length.
+  const double dash = 2 / drawing::Millimetres(gnomonLength_);
+  for (std::size_t kind = 0; kind < kMarkKinds; ++kind) {
+    if (markStrokes_[kind].empty()) continue;
+    file += StrokeGroup(drawing::kPrintedSubHourLineWidthMm, gnomonLength_, markStrokes_[kind],
+                        MarkGroupAttributes(kind, "-lines", dash), MarkColour(kind));
+  }
+
+  file += TextGroup(drawing::kTextHeight, texts_);
+  for (std::size_t kind = 0; kind < kMarkKinds; ++kind) {
+    if (markTexts_[kind].empty()) continue;
+    file += TextGroup(drawing::kMarkTextHeight, markTexts_[kind],
+                      MarkGroupAttributes(kind, "-texts", 0), MarkColour(kind));
+  }
   return file + "</svg>\n";
 }
 

@@ -221,4 +221,86 @@ TEST_F(DialMaker, DrawsSubHourLinesThinnerInThePicture) {
   }
 }
 
+// The marks cast from the nodus lie on layers of their own: taken out, the
+// drawing is the default one, byte for byte.
+TEST_F(DialMaker, PutsTheMarksOnTheirOwnLayersAndChangesNothingElse) {
+  const ToolRun run = Run({"--date-lines=months", "--analemma=hours", "--dual-numerals"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  std::string rest = ReadFile(dxf);
+  std::size_t taken = 0;
+  for (const char* layer : {"DATES", "ANALEMMA", "DUAL_NUMERALS", "NODUS"}) {
+    Split split = TakeLayer(rest, layer);
+    EXPECT_FALSE(split.taken.empty()) << layer;
+    taken += split.taken.size();
+    rest = split.rest;
+  }
+  EXPECT_GT(taken, 500u);
+  EXPECT_EQ(rest, ReadFile(kGolden));
+}
+
+// --nodus alone marks the nodus on the profile and casts nothing; its
+// caption gives its place in gnomon lengths, or in the printed unit.
+TEST_F(DialMaker, MarksANodusGivenAloneOnTheProfileOnly) {
+  ASSERT_EQ(Run({"--nodus=0.6"}).exitCode, 0);
+  const Split split = TakeLayer(ReadFile(dxf), "NODUS");
+  EXPECT_EQ(split.rest, ReadFile(kGolden));
+  ASSERT_EQ(split.taken.size(), 3u);
+  EXPECT_EQ(split.taken[0][1], "CIRCLE");
+  EXPECT_EQ(split.taken[1][13], "Nodus: 0.6000 from the foot,");
+  ASSERT_EQ(Run({"--nodus=60mm", "--gnomon-length=100mm"}).exitCode, 0);
+  EXPECT_NE(ReadFile(dxf).find("Nodus: 60.00 mm from the foot,"), std::string::npos);
+}
+
+// A nodus so far out that every date line falls beyond the plate: the
+// drawing is made, and the tool says why it holds no date line.
+TEST_F(DialMaker, SaysWhenNoDateLineFallsOnThePlate) {
+  const ToolRun run = Run({"--date-lines=months", "--nodus=0.8"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "ziradadozo-rezudor-dxf: no date line falls on the plate: the nodus casts "
+                     "them all beyond its edges; a nodus nearer the foot of the style brings them "
+                     "on\n");
+  EXPECT_TRUE(TakeLayer(ReadFile(dxf), "DATES").taken.empty());
+  EXPECT_EQ(Run({"--date-lines=months", "--nodus=0.2"}).err, "");
+}
+
+TEST_F(DialMaker, LeavesTheAnalemmaOutOnLocalApparentTimeAndSaysWhy) {
+  ASSERT_EQ(Run({"--zone=LAT"}).exitCode, 0);
+  const std::string without = ReadFile(dxf);
+  const ToolRun run = Run({"--zone=LAT", "--analemma"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(ReadFile(dxf), without);
+  EXPECT_EQ(run.err.rfind("ziradadozo-rezudor-dxf: no analemma: a dial on local apparent time", 0),
+            0u)
+      << run.err;
+}
+
+TEST_F(DialMaker, RefusesMarkValuesItCannotTake) {
+  const char* badNodus = "--nodus takes a number of gnomon lengths, more than 0 and at most 1";
+  const char* farNodus = "--nodus must be more than 0 and at most 1 gnomon length";
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--nodus=0"}, badNodus},
+      {{"--nodus=nan"}, badNodus},
+      {{"--nodus=-0.5"}, badNodus},
+      {{"--nodus=0.5km"}, badNodus},
+      {{"--nodus=2"}, farNodus},
+      {{"--nodus=15cm"}, farNodus},  // against 100mm
+      {{"--date-lines=weekly"}, "--date-lines takes solstices, zodiac or months"},
+      {{"--date-lines="}, "--date-lines takes solstices, zodiac or months"},
+      {{"--analemma=dawn"}, "--analemma takes noon or hours"},
+      {{"--dual-numerals", "--zone=LAT"}, "--dual-numerals"},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = Run(c.args);
+    EXPECT_EQ(run.exitCode, 2) << c.args[0];
+    EXPECT_EQ(run.err.rfind(std::string("ziradadozo-rezudor-dxf: ") + c.message, 0), 0u) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(folder.EntryCount(), 0u) << c.args[0];
+  }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,44 @@ TEST(DxfWriter, WritesTheTextRecordWithBothAlignmentPoints) {
   dxf::DxfWriter turned;
   turned.AddText("7", 270, -0.59, 0);
   EXPECT_EQ(Lines(turned)[9], "270");
+}
+
+// Each kind of mark on its own layer, the second half of the year's date
+// lines in red, the circle a CIRCLE, the texts at the smaller height; at
+// true size the circle and the text height scale with the rest.
+TEST(DxfWriter, WritesEachKindOfMarkOnItsOwnLayer) {
+  struct Case {
+    drawing::MarkKind kind;
+    const char* layer;
+    const char* colour;
+  };
+  const Case cases[] = {{drawing::MarkKind::DatesFirstHalf, "DATES", "5"},
+                        {drawing::MarkKind::DatesSecondHalf, "DATES", "1"},
+                        {drawing::MarkKind::Analemma, "ANALEMMA", "5"},
+                        {drawing::MarkKind::DualNumerals, "DUAL_NUMERALS", "5"},
+                        {drawing::MarkKind::Nodus, "NODUS", "5"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layer);
+    dxf::DxfWriter writer;
+    writer.AddMarkLine(c.kind, 0, 0.5, 0.25, 0.5);
+    writer.AddMarkText(c.kind, "Jun 21", 0, 0, 0.6);
+    const std::vector<std::string> lines = Lines(writer);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 6),
+              (std::vector<std::string>{" 0", "LINE", " 8", c.layer, "62", c.colour}));
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 14, lines.begin() + 22),
+              (std::vector<std::string>{" 0", "TEXT", " 8", c.layer, "62", c.colour, "40",
+                                        "0.045"}));
+  }
+  dxf::DxfWriter scaled(drawing::PrintLength{200, drawing::LengthUnit::Millimetre});
+  scaled.AddMarkCircle(drawing::MarkKind::Nodus, 2.5, 0.6, 0.02);
+  scaled.AddMarkText(drawing::MarkKind::Nodus, "Nodus", 0, 2.5, -0.6);
+  const std::vector<std::string> lines = FileLines(scaled);
+  const auto circle = std::find(lines.begin(), lines.end(), "CIRCLE");
+  ASSERT_NE(circle, lines.end());
+  EXPECT_EQ(std::vector<std::string>(circle, circle + 11),
+            (std::vector<std::string>{"CIRCLE", " 8", "NODUS", "62", "5", "10", "500.0000000000",
+                                      "20", "120.0000000000", "40", "4.0000000000"}));
+  EXPECT_EQ(*(std::find(circle, lines.end(), "TEXT") + 6), "9.0000000000");
 }
 
 TEST(DxfWriter, FramesTheEntitiesSectionAndEndsEveryLineInCrLf) {

@@ -131,3 +131,17 @@ TEST(CorrectionTable, DrawsAHeadingAndARowPerDateBesideTheAngleTable) {
 }
 
 }  // namespace
+
+// The table the analemma reads the sun from stays with the model over the
+// whole mean year, between whole days, and at clock times of every zone.
+TEST(TabulatedMeanSunOnDay, StaysWithTheModelBetweenWholeDays) {
+  for (const double hoursUt : {-13.0, 0.0, 12.0, 25.5, 36.0}) {
+    for (int step = 0; step <= 3650; ++step) {
+      const double day = step / 10.0;
+      const design::MeanSun model = design::MeanSunOnDay(day, hoursUt);
+      const design::MeanSun table = design::TabulatedMeanSunOnDay(day, hoursUt);
+      ASSERT_NEAR(table.declination, model.declination, 1e-6) << day << " " << hoursUt;
+      ASSERT_NEAR(table.equationOfTime, model.equationOfTime, 1e-5) << day << " " << hoursUt;
+    }
+  }
+}

@@ -74,6 +74,8 @@ TEST(OptionTable, ParserTakesAValueExactlyWhereTheTableGivesOne) {
       const std::string name = "--" + std::string(spec.name);
       if (spec.metavar.empty()) {
         EXPECT_EQ(Refusal({name + "=x"}), "option '" + name + "' doesn't allow an argument");
+      } else if (!spec.valueWhenLeftOut.empty()) {
+        EXPECT_EQ(Refusal({name, "--svg=dial.svg"}), "");
       } else {
         EXPECT_EQ(Refusal({name}), "option '" + name + "' requires an argument");
       }
@@ -135,6 +137,7 @@ TEST(OptionTable, CompletionOffersEveryOption) {
     if (spec.letter != 0) expected.insert(std::string("-") + spec.letter);
     if (!spec.name.empty()) {
       expected.insert("--" + std::string(spec.name) + (spec.metavar.empty() ? "" : "="));
+      if (!spec.valueWhenLeftOut.empty()) expected.insert("--" + std::string(spec.name));
     }
   }
   EXPECT_EQ(Completions({"-"}), expected);

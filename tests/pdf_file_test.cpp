@@ -11,6 +11,7 @@
 
 #include "numeric_locale.h"
 #include "pdf/page_content.h"
+#include "pdf/pdf_document.h"
 #include "pdf/pdf_number.h"
 #include "pdf/tile_layout.h"
 
@@ -151,6 +152,30 @@ TEST(PageName, NamesColumnsByLettersAndRowsByNumbers) {
                                                      {26, 0, "AA1"}, {27, 2, "AB3"}, {51, 0, "AZ1"},
                                                      {52, 0, "BA1"}};
   for (const auto& [column, row, name] : cases) EXPECT_EQ(pdf::PageName(column, row), name);
+}
+
+}  // namespace
+
+namespace {
+
+// The marks print as thin lines; the second half of the year's date lines
+// red and dashed, and nothing red or dashed in a template without them.
+TEST(PdfDocument, PrintsTheSecondHalfOfTheYearRedAndDashed) {
+  pdf::PdfDocument plain(drawing::PrintLength{}, pdf::Paper::A4);
+  plain.AddLine(0, 0, 0, 1);
+  pdf::PdfDocument marked(drawing::PrintLength{}, pdf::Paper::A4);
+  marked.AddLine(0, 0, 0, 1);
+  marked.AddMarkLine(drawing::MarkKind::DatesFirstHalf, -0.5, 0.5, 0.5, 0.5);
+  marked.AddMarkLine(drawing::MarkKind::DatesSecondHalf, -0.5, 0.6, 0.5, 0.6);
+  const std::string plainBytes = plain.Bytes();
+  const std::string bytes = marked.Bytes();
+  EXPECT_EQ(plainBytes.find("1 0 0 RG"), std::string::npos);
+  const std::size_t red = bytes.find("1 0 0 RG");
+  ASSERT_NE(red, std::string::npos);
+  const std::size_t dash = bytes.find("] 0 d", red);
+  ASSERT_NE(dash, std::string::npos);
+  EXPECT_NE(bytes[bytes.rfind('[', dash) + 1], ']') << "no dashes for the second half";
+  EXPECT_NE(bytes.find("[] 0 d", dash), std::string::npos) << "the dashes go on after it";
 }
 
 }  // namespace

@@ -17,6 +17,19 @@
 
 namespace {
 
+design::DialOptions MinuteLines(int step) {
+  design::DialOptions options;
+  options.minuteStep = step;
+  return options;
+}
+
+design::DialOptions ThickStyle(double thickness) {
+  design::DialOptions options;
+  options.styleThickness = thickness;
+  return options;
+}
+
+
 using design::DialZone;
 using design::Vec3;
 
@@ -90,7 +103,7 @@ TEST_P(ShadowOf, SubHourLinesLieAlongTheStylesShadow) {
   for (const int step : {30, 20, 15, 10, 5}) {
     SCOPED_TRACE(step);
     RecordingSink sink;
-    design::DrawHourLines(sink, site.latitude, site.longitude, site.zone, {step, 0, false});
+    design::DrawHourLines(sink, site.latitude, site.longitude, site.zone, MinuteLines(step));
     std::vector<RecordedEntity> lines;
     for (const RecordedEntity& e : sink.entities) {
       if (e.kind == RecordedEntity::SubHourLine) lines.push_back(e);
@@ -133,7 +146,7 @@ TEST_P(ShadowOf, EachFaceCastsItsHoursOnTheirLines) {
   const Site& site = GetParam();
   const double thickness = 0.04;
   RecordingSink sink;
-  design::DrawHourLines(sink, site.latitude, site.longitude, site.zone, {0, thickness, false});
+  design::DrawHourLines(sink, site.latitude, site.longitude, site.zone, ThickStyle(thickness));
   std::size_t sunlit = 0;
   for (int hour = 0; hour < 24; ++hour) {
     const Vec3 sun = SunAt(site, hour, SummerDeclination(site));
@@ -188,7 +201,7 @@ TEST(ThickGnomon, SplitsTheNoonLineUnderItsFaces) {
   for (const double latitude : {51.5, -33.9}) {
     SCOPED_TRACE(latitude);
     RecordingSink sink;
-    design::DrawHourLines(sink, latitude, 10, DialZone::LocalApparentTime(), {0, 0.06, false});
+    design::DrawHourLines(sink, latitude, 10, DialZone::LocalApparentTime(), ThickStyle(0.06));
     std::vector<RecordedEntity> noon;
     const RecordedEntity* noonNumber = nullptr;
     for (std::size_t i = 0; i < sink.entities.size(); ++i) {
@@ -214,7 +227,7 @@ TEST(ThickGnomon, EndsShiftedLinesOnThePlateEdgeAndKeepsTheTable) {
   RecordingSink thin;
   design::DrawHourLines(thin, 51.5, 0, DialZone::Gmt(0));
   RecordingSink thick;
-  design::DrawHourLines(thick, 51.5, 0, DialZone::Gmt(0), {0, 0.1, false});
+  design::DrawHourLines(thick, 51.5, 0, DialZone::Gmt(0), ThickStyle(0.1));
   std::vector<std::string> thinTable, thickTable;
   for (const RecordedEntity& e : thin.entities) {
     if (e.kind == RecordedEntity::Text && e.x1 >= 3.5) thinTable.push_back(e.text);

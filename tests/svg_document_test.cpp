@@ -76,6 +76,32 @@ TEST(SvgDocument, KeepsTextsThatLookLikeMarkup) {
   EXPECT_EQ(picture.texts[0].text, text);
 }
 
+// Each kind of mark stands in groups of its own, named as the DXF layers
+// are, its texts smaller than the drawing's; the second half of the
+// year's date lines red and dashed. Without marks there are no such
+// groups.
+TEST(SvgDocument, GroupsEachKindOfMarkApart) {
+  svg::SvgDocument plain(drawing::PrintLength{});
+  plain.AddLine(0, 0, 0, 1);
+  EXPECT_EQ(plain.Bytes().find("id="), std::string::npos);
+
+  svg::SvgDocument document(drawing::PrintLength{});
+  document.AddMarkLine(drawing::MarkKind::DatesSecondHalf, 0, 0.5, 0.25, 0.5);
+  document.AddMarkText(drawing::MarkKind::DatesSecondHalf, "Dec 1", 0, 0, 0.55);
+  document.AddMarkCircle(drawing::MarkKind::Nodus, 2.5, 0.6, 0.02);
+  const std::string bytes = document.Bytes();
+  const std::size_t lines = bytes.find("<g id=\"dates-second-half-lines\"");
+  ASSERT_NE(lines, std::string::npos);
+  const std::string linesGroup = bytes.substr(lines, bytes.find('>', lines) - lines);
+  EXPECT_NE(linesGroup.find("stroke=\"#FF0000\""), std::string::npos) << linesGroup;
+  EXPECT_NE(linesGroup.find("stroke-dasharray=\"0.02\""), std::string::npos) << linesGroup;
+  const std::size_t texts = bytes.find("<g id=\"dates-second-half-texts\"");
+  ASSERT_NE(texts, std::string::npos);
+  EXPECT_NE(bytes.find("font-size=\"45\"", texts), std::string::npos);
+  EXPECT_NE(bytes.find("<g id=\"nodus-lines\""), std::string::npos);
+  EXPECT_NE(bytes.find("<circle cx=\"2.5\" cy=\"-0.6\" r=\"0.02\"/>"), std::string::npos);
+}
+
 TEST(SvgDocument, RefusesNumbersNoReaderAccepts) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double infinity = std::numeric_limits<double>::infinity();

@@ -1,0 +1,262 @@
+#include "design/dial_marks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "design/analemma.h"
+#include "design/clock_direction.h"
+#include "design/date_lines.h"
+#include "design/deg_to_rad.h"
+#include "design/equation_of_time.h"
+#include "design/hour_lines.h"
+#include "design/nodus.h"
+#include "design/mark_placing.h"
+#include "design/plate_edge.h"
+#include "design/plate_geometry.h"
+#include "design/style_feet.h"
+#include "drawing/decimal_digits.h"
+#include "drawing/text_style.h"
+
+namespace design {
+namespace {
+
+using drawing::MarkKind;
+using drawing::Point;
+
+// The nodus's circle on the profile, and its caption's two lines under the
+// profile's own captions.
+constexpr double kNodusRadius = 0.02;
+constexpr double kCaptionX = 2.5;
+constexpr double kCaptionY = -0.6;
+constexpr double kCaptionLineStep = 0.07;
+// The analemma's tick reaches this far to each side of the curve.
+constexpr double kTickHalf = 0.012;
+// A second numeral is tried from this far inside the plate's edge inward.
+constexpr double kNumeralFirstInset = 0.05;
+constexpr double kNumeralLastInset = 0.45;
+constexpr double kNumeralInsetStep = 0.005;
+
+
+double LengthOf(const std::vector<Polyline>& chains) {
+  double length = 0;
+  for (const Polyline& chain : chains) {
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+      length += std::hypot(chain[i].x - chain[i - 1].x, chain[i].y - chain[i - 1].y);
+    }
+  }
+  return length;
+}
+
+// Every line, then the labels, the shortest line's first: it has the
+// least room, and a longer line's label can move along it.
+// Returns whether any line fell on the plate.
+bool DrawDateLines(PlacedTexts& sink, double latitude, DateLineSet set, double nodus,
+                   double thickness) {
+  struct Drawn {
+    DateLineSpec spec;
+    std::vector<Polyline> chains;
+    double length;
+  };
+  std::vector<Drawn> lines;
+  for (const DateLineSpec& spec : DateLineSpecs(set)) {
+    std::vector<Polyline> chains = DateLine(latitude, spec.declination, nodus, thickness);
+    if (chains.empty()) continue;
+    const double length = LengthOf(chains);
+    lines.push_back({spec, std::move(chains), length});
+  }
+  const auto kindOf = [](const DateLineSpec& spec) {
+    return spec.half == YearHalf::Second ? MarkKind::DatesSecondHalf : MarkKind::DatesFirstHalf;
+  };
+  for (const Drawn& line : lines) DrawChains(sink, kindOf(line.spec), line.chains);
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const Drawn& a, const Drawn& b) { return a.length < b.length; });
+  for (const Drawn& line : lines) {
+    LabelAlong(sink, kindOf(line.spec), line.spec.label, line.chains,
+               line.spec.half == YearHalf::Second);
+  }
+  return !lines.empty();
+}
+
+// A length in the caption: gnomon lengths to four decimals, or at the
+// printed gnomon length in its unit.
+std::string CaptionLength(double units, const std::optional<drawing::PrintLength>& gnomon) {
+  if (!gnomon) return drawing::FormatFixed(units, 4);
+  const int decimals = gnomon->unit == drawing::LengthUnit::Inch ? 3 : 2;
+  return drawing::FormatFixed(units * gnomon->value, decimals) + " " +
+         std::string(drawing::UnitSymbol(gnomon->unit));
+}
+
+// The nodus on the profile's hypotenuse, (2 + S, S tan|latitude|), and
+// where to put it on the real gnomon.
+void DrawNodus(PlacedTexts& sink, double latitude, double nodus,
+               const std::optional<drawing::PrintLength>& gnomon) {
+  const double height = nodus * std::tan(std::fabs(latitude) * DegToRad);
+  sink.AddMarkCircle(MarkKind::Nodus, 2 + nodus, height, kNodusRadius);
+  const std::string unit = gnomon ? "" : " (gnomon lengths)";
+  sink.AddMarkText(MarkKind::Nodus, "Nodus: " + CaptionLength(nodus, gnomon) + " from the foot,",
+                   0, kCaptionX, kCaptionY);
+  sink.AddMarkText(MarkKind::Nodus,
+                   CaptionLength(height, gnomon) + " above the plate" + unit, 0, kCaptionX,
+                   kCaptionY - kCaptionLineStep);
+}
+
+// The other clock's number on each hour line, inside the plate on the
+// line itself and turned as the hour's own number, as near the edge as
+// it finds room.
+void DrawDualNumerals(PlacedTexts& sink, double latitude, double longitude, const DialZone& zone,
+                      double thickness) {
+  const double correction = LongitudeCorrection(zone, longitude);
+  const NightWindow night = NightWindowFor(latitude);
+  for (int hour = 0; hour < 24; ++hour) {
+    const double H = ClockDirection(hour, correction, latitude);
+    if (!night.Shows(H)) continue;
+    const double theta = DialAngle(H, latitude);
+    const std::vector<double> feet = StyleFeet(H, thickness);
+    const Point first = EndOnPlateEdge(feet.front(), theta);
+    const Point last = EndOnPlateEdge(feet.back(), theta);
+    const Point end{(first.x + last.x) / 2, (first.y + last.y) / 2};
+    const double footX = (feet.front() + feet.back()) / 2;
+    const double length = std::hypot(end.x - footX, end.y);
+    const Point inward{(footX - end.x) / length, -end.y / length};
+    const double rotation = PlaceHourNumber(end).rotation;
+    const std::string text = HourNumber(OtherClockHour(hour, zone));
+    for (double inset = kNumeralFirstInset; inset <= kNumeralLastInset;
+         inset += kNumeralInsetStep) {
+      const Point centre{end.x + inset * inward.x, end.y + inset * inward.y};
+      if (TryMarkText(sink, MarkKind::DualNumerals, text, rotation, centre, HorizontalPlateRect())) break;
+    }
+  }
+}
+
+// A tick across the analemma at the first of each month; on `labelled`
+// analemmas the month's name beside it.
+// The direction of the chord nearest to `p`, as a unit vector; none for
+// chains without a chord of any length.
+std::optional<Point> NearestChordDirection(const std::vector<Polyline>& chains, Point p) {
+  std::optional<Point> direction;
+  double nearest = INFINITY;
+  for (const Polyline& chain : chains) {
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+      const double dx = chain[i].x - chain[i - 1].x;
+      const double dy = chain[i].y - chain[i - 1].y;
+      const double length2 = dx * dx + dy * dy;
+      if (length2 == 0) continue;
+      const double f = std::clamp(
+          ((p.x - chain[i - 1].x) * dx + (p.y - chain[i - 1].y) * dy) / length2, 0.0, 1.0);
+      const double distance =
+          std::hypot(p.x - chain[i - 1].x - f * dx, p.y - chain[i - 1].y - f * dy);
+      if (distance < nearest) {
+        nearest = distance;
+        direction = Point{dx / std::sqrt(length2), dy / std::sqrt(length2)};
+      }
+    }
+  }
+  return direction;
+}
+
+void DrawMonthMarks(PlacedTexts& sink, const AnalemmaSite& site, double clockHour,
+                    const std::vector<Polyline>& chains, bool labelled) {
+  for (const MonthMark& mark : AnalemmaMonthMarks(site, clockHour)) {
+    // The curve's direction there, from its own chords, which lie within
+    // kChordTolerance of it.
+    const std::optional<Point> along = NearestChordDirection(chains, mark.point);
+    if (!along) continue;
+    const Point across{-along->y, along->x};
+    const Point from{mark.point.x - kTickHalf * across.x, mark.point.y - kTickHalf * across.y};
+    const Point to{mark.point.x + kTickHalf * across.x, mark.point.y + kTickHalf * across.y};
+    // Nothing of the marks leaves the plate: a tick at its very edge is
+    // left out.
+    if (!HorizontalPlateRect().Holds(from) || !HorizontalPlateRect().Holds(to)) continue;
+    sink.AddMarkLine(MarkKind::Analemma, from.x, from.y, to.x, to.y);
+    if (!labelled) continue;
+    const std::string name = mark.label.substr(0, 3);
+    bool placed = false;
+    for (double distance = 2 * kTickHalf; !placed && distance < 0.1; distance += 0.005) {
+      for (const double side : {1.0, -1.0}) {
+        const Point centre{mark.point.x + side * distance * across.x,
+                           mark.point.y + side * distance * across.y};
+        if (TryMarkText(sink, MarkKind::Analemma, name, 0, centre, HorizontalPlateRect())) {
+          placed = true;
+          break;
+        }
+      }
+    }
+  }
+}
+
+void DrawAnalemmas(PlacedTexts& sink, const AnalemmaSite& site, AnalemmaTimes times) {
+  std::vector<int> hours;
+  if (times == AnalemmaTimes::Noon) {
+    hours.push_back(12);
+  } else {
+    const double correction = LongitudeCorrection(site.zone, site.longitude);
+    const NightWindow night = NightWindowFor(site.latitude);
+    for (int hour = 0; hour < 24; ++hour) {
+      if (night.Shows(ClockDirection(hour, correction, site.latitude))) hours.push_back(hour);
+    }
+  }
+  std::vector<std::vector<Polyline>> figures;
+  for (const int hour : hours) {
+    figures.push_back(Analemma(site, hour));
+    DrawChains(sink, MarkKind::Analemma, figures.back());
+  }
+  // One set of month names is enough to read every figure's ticks by:
+  // noon's, whose figure stands clearest.
+  for (std::size_t i = 0; i < hours.size(); ++i) {
+    DrawMonthMarks(sink, site, hours[i], figures[i], hours[i] == 12);
+  }
+}
+
+}  // namespace
+
+bool WantsDialMarks(const DialOptions& options) {
+  return options.dateLines || options.nodus || options.analemma != AnalemmaTimes::None ||
+         options.dualNumerals;
+}
+
+bool ClockMarksApply(const DialZone& zone) {
+  return zone.kind != DialZone::Kind::LocalApparentTime;
+}
+
+double NodusOf(double latitude, const DialOptions& options) {
+  if (options.nodus) return *options.nodus;
+  std::vector<double> declinations;
+  for (const DateLineSpec& spec : DateLineSpecs(options.dateLines.value_or(DateLineSet::Solstices))) {
+    declinations.push_back(spec.declination);
+  }
+  return DefaultNodus(latitude, declinations);
+}
+
+int OtherClockHour(int hour, const DialZone& zone) {
+  return zone.daylightSaving ? (hour + 23) % 24 : (hour + 1) % 24;
+}
+
+std::vector<std::string> DrawDialMarks(PlacedTexts& sink, double latitude, double longitude,
+                                       const DialZone& zone, const DialOptions& options) {
+  std::vector<std::string> notes;
+  const bool analemma = options.analemma != AnalemmaTimes::None && ClockMarksApply(zone);
+  const double nodus = NodusOf(latitude, options);
+  if (options.nodus || options.dateLines || analemma) {
+    DrawNodus(sink, latitude, nodus, options.gnomonLength);
+  }
+  // The date labels first: a short line near the plate's edge leaves them
+  // little room, and the numerals may move along their lines.
+  // At the equator the style lies on the plate and casts no line at all.
+  if (options.dateLines &&
+      !DrawDateLines(sink, latitude, *options.dateLines, nodus, options.styleThickness) &&
+      latitude != 0) {
+    notes.push_back(kNoDateLineOnThePlate);
+  }
+  if (options.dualNumerals && ClockMarksApply(zone)) {
+    DrawDualNumerals(sink, latitude, longitude, zone, options.styleThickness);
+  }
+  if (analemma) {
+    DrawAnalemmas(sink, {latitude, longitude, zone, nodus, options.styleThickness},
+                  options.analemma);
+  }
+  return notes;
+}
+
+}  // namespace design

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "design/dial_options.h"
+#include "design/dial_zone.h"
+#include "design/placed_texts.h"
+
+namespace design {
+
+// Whether the options ask for any of the marks below; without them the
+// drawing is the hours' alone.
+bool WantsDialMarks(const DialOptions& options);
+
+// Whether the marks that read a clock (the analemma, the second ring of
+// numerals) belong on a dial reading `zone`: a dial on local apparent
+// time reads the sun, and has neither.
+bool ClockMarksApply(const DialZone& zone);
+
+// Why the analemma is left out on local apparent time, in one line.
+inline constexpr const char* kNoAnalemmaOnLat =
+    "no analemma: a dial on local apparent time reads the sun, not a clock, so there is no "
+    "clock time whose shadow to trace";
+
+// The nodus the marks are cast from, S in gnomon lengths: the options' own,
+// or DefaultNodus for the date lines drawn (the solstices' when none).
+double NodusOf(double latitude, const DialOptions& options);
+
+// The clock hour the other clock shows when the dial's clock shows `hour`:
+// an hour later on summer time, an hour earlier on standard time.
+int OtherClockHour(int hour, const DialZone& zone);
+
+// The dial maker's marks, after the hours: the nodus on the gnomon profile
+// with its caption, the date lines with their labels, the second ring of
+// numerals, the analemma with a tick and a label on the first of each month.
+// Every label is placed clear of every text drawn before it. Returns what
+// the user should know of what could not be drawn, a line each.
+std::vector<std::string> DrawDialMarks(PlacedTexts& sink, double latitude, double longitude,
+                                       const DialZone& zone, const DialOptions& options);
+
+// Why no date line is drawn although some were asked for.
+inline constexpr const char* kNoDateLineOnThePlate =
+    "no date line falls on the plate: the nodus casts them all beyond its edges; a nodus "
+    "nearer the foot of the style brings them on";
+
+}  // namespace design

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "drawing/point.h"
+
+namespace drawing {
+
+// An estimate of where a text's glyphs lie: the four corners of its box at
+// `height`, centred on (x, y) along its baseline and turned
+// counter-clockwise by `rotation` degrees. Generous for a sans-serif face.
+using TextOutline = std::array<Point, 4>;
+TextOutline OutlineOfText(std::string_view text, double height, double rotation, double x,
+                          double y);
+
+// Whether two outlines share any point (touching counts).
+bool OutlinesOverlap(const TextOutline& a, const TextOutline& b);
+
+// Where to put a text of `height` turned by `rotation` so that its box is
+// centred on `centre`.
+Point InsertionForCentre(Point centre, double height, double rotation);
+
+// Half the depth of a text's box across its baseline, at `height`.
+double HalfDepth(double height);
+
+}  // namespace drawing
