@@ -315,6 +315,8 @@ TEST_F(ToolUnderStrace, SaysWhereAnOldFileStaysWhenItCannotBeRemoved) {
   WriteFile(picture, "old");
   const ToolRun run = RunToolRedirected(
       {"-o", drawing, "--svg=" + picture}, ">/dev/null", "C",
+      // LeakSanitizer cannot work under a tracer.
+      "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 "
       "strace -qq -o /dev/null -e inject=unlinkat:error=EPERM");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   for (const std::string& file : {drawing, picture}) {
