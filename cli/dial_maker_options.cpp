@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "cli/echo_text.h"
 #include "cli/options.h"
@@ -38,38 +39,51 @@ design::AnalemmaTimes ReadAnalemma(std::string_view text) {
   throw UsageError("--analemma takes noon or hours, not " + QuotedEcho(text));
 }
 
-// The number is read with "." whatever the locale.
-void ReadNodus(std::string_view text, DialMakerOptions& options) {
+namespace {
+
+// A positive number, with a unit or without one, read with "." whatever
+// the locale; nothing when the text is not one.
+struct LengthText {
+  double value;
+  std::optional<drawing::LengthUnit> unit;
+};
+
+std::optional<LengthText> ReadPositiveLength(std::string_view text) {
   double value = 0;
   const char* last = text.data() + text.size();
   const auto [end, ec] = std::from_chars(text.data(), last, value);
   const std::string_view symbol(end, last - end);
   const std::optional<drawing::LengthUnit> unit = drawing::UnitFromSymbol(symbol);
   if (ec != std::errc() || (!symbol.empty() && !unit) || !std::isfinite(value) || !(value > 0)) {
+    return std::nullopt;
+  }
+  return LengthText{value, unit};
+}
+
+}  // namespace
+
+void ReadNodus(std::string_view text, DialMakerOptions& options) {
+  const std::optional<LengthText> length = ReadPositiveLength(text);
+  if (!length) {
     throw UsageError(
         "--nodus takes a number of gnomon lengths, more than 0 and at most 1, or a length with "
         "a unit mm, cm or in up to --gnomon-length, such as 0.6 or 60mm, not " +
         QuotedEcho(text));
   }
-  options.nodusValue = value;
-  options.nodusUnit = unit;
+  options.nodusValue = length->value;
+  options.nodusUnit = length->unit;
 }
 
-// The number is read with "." whatever the locale.
 void ReadStyleThickness(std::string_view text, DialMakerOptions& options) {
-  double value = 0;
-  const char* last = text.data() + text.size();
-  const auto [end, ec] = std::from_chars(text.data(), last, value);
-  const std::string_view symbol(end, last - end);
-  const std::optional<drawing::LengthUnit> unit = drawing::UnitFromSymbol(symbol);
-  if (ec != std::errc() || (!symbol.empty() && !unit) || !std::isfinite(value) || !(value > 0)) {
+  const std::optional<LengthText> length = ReadPositiveLength(text);
+  if (!length) {
     throw UsageError(
         "--style-thickness takes a positive number, with a unit mm, cm or in, or without "
         "one in drawing units, such as 3mm or 0.03, not " +
         QuotedEcho(text));
   }
-  options.thicknessValue = value;
-  options.thicknessUnit = unit;
+  options.thicknessValue = length->value;
+  options.thicknessUnit = length->unit;
 }
 
 design::DialOptions ToDialOptions(const DialMakerOptions& options,
