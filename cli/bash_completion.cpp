@@ -9,41 +9,41 @@ namespace {
 
 // How the option is typed on the command line: "-o", "--zone=", "--dst",
 // "--analemma --analemma=".
-std::string TypedForms(const OptionSpec& spec) {
+std::string TypedForms(const OptionSpec& row) {
   std::string forms;
-  if (spec.letter != 0) forms.append("-").push_back(spec.letter);
-  if (!spec.name.empty()) {
+  if (row.letter != 0) forms.append("-").push_back(row.letter);
+  if (!row.name.empty()) {
     if (!forms.empty()) forms.push_back(' ');
-    forms.append("--").append(spec.name);
+    forms.append("--").append(row.name);
     // An option whose value may be left out is offered both ways.
-    if (!spec.valueWhenLeftOut.empty()) forms.append(" --").append(spec.name);
-    if (!spec.metavar.empty()) forms.push_back('=');
+    if (!row.valueWhenLeftOut.empty()) forms.append(" --").append(row.name);
+    if (!row.metavar.empty()) forms.push_back('=');
   }
   return forms;
 }
 
 // The option's names as a case pattern: "-o", "--svg", "-v | --verbose".
-std::string CasePattern(const OptionSpec& spec) {
+std::string CasePattern(const OptionSpec& row) {
   std::string pattern;
-  if (spec.letter != 0) pattern.append("-").push_back(spec.letter);
-  if (!spec.name.empty()) {
+  if (row.letter != 0) pattern.append("-").push_back(row.letter);
+  if (!row.name.empty()) {
     if (!pattern.empty()) pattern.append(" | ");
-    pattern.append("--").append(spec.name);
+    pattern.append("--").append(row.name);
   }
   return pattern;
 }
 
-std::string CaseArm(const OptionSpec& spec) {
-  const std::string head = "    " + CasePattern(spec) + ")\n";
-  if (spec.metavar == "FILE") {
+std::string CaseArm(const OptionSpec& row) {
+  const std::string head = "    " + CasePattern(row) + ")\n";
+  if (row.metavar == "FILE") {
     return head + "      compopt -o filenames\n      COMPREPLY=($(compgen -f -- \"$cur\"))\n      ;;\n";
   }
-  if (!spec.suggestions.empty()) {
-    return head + "      COMPREPLY=($(compgen -W \"" + std::string(spec.suggestions) +
+  if (!row.suggestions.empty()) {
+    return head + "      COMPREPLY=($(compgen -W \"" + std::string(row.suggestions) +
            "\" -- \"$cur\"))\n      ;;\n";
   }
   // A value with nothing to suggest: offer no options in its place.
-  return "    " + CasePattern(spec) + ") ;;\n";
+  return "    " + CasePattern(row) + ") ;;\n";
 }
 
 constexpr std::string_view kHead = R"(# Bash completion for ziradadozo-rezudor-dxf, made from its option table:
@@ -84,10 +84,10 @@ complete -F _ziradadozo_rezudor_dxf ziradadozo-rezudor-dxf
 std::string BashCompletionScript() {
   std::string options;
   std::string arms;
-  for (const OptionSpec& spec : OptionTable()) {
+  for (const OptionSpec& row : OptionTable()) {
     if (!options.empty()) options.push_back(' ');
-    options += TypedForms(spec);
-    if (!spec.metavar.empty()) arms += CaseArm(spec);
+    options += TypedForms(row);
+    if (!row.metavar.empty()) arms += CaseArm(row);
   }
   std::string script(kHead);
   script.append("  local options=\"").append(options).append("\"\n");

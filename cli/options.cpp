@@ -133,8 +133,8 @@ const OptionSpec kOptions[] = {
 
 // getopt_long's id of an option: its letter, or a number past every letter.
 int OptionId(std::size_t index) {
-  const OptionSpec& spec = kOptions[index];
-  return spec.letter != 0 ? static_cast<unsigned char>(spec.letter) : 256 + static_cast<int>(index);
+  const OptionSpec& row = kOptions[index];
+  return row.letter != 0 ? static_cast<unsigned char>(row.letter) : 256 + static_cast<int>(index);
 }
 
 const OptionSpec* SpecOfId(int id) {
@@ -148,10 +148,10 @@ const OptionSpec* SpecOfId(int id) {
 const std::string& ShortOptions() {
   static const std::string letters = [] {
     std::string text = ":";
-    for (const OptionSpec& spec : kOptions) {
-      if (spec.letter == 0) continue;
-      text += spec.letter;
-      if (!spec.metavar.empty()) text += ':';
+    for (const OptionSpec& row : kOptions) {
+      if (row.letter == 0) continue;
+      text += row.letter;
+      if (!row.metavar.empty()) text += ':';
     }
     return text;
   }();
@@ -163,12 +163,12 @@ const std::vector<option>& LongOptions() {
   static const std::vector<option> options = [] {
     std::vector<option> list;
     for (std::size_t i = 0; i < std::size(kOptions); ++i) {
-      const OptionSpec& spec = kOptions[i];
-      if (spec.name.empty()) continue;
-      const int takes = spec.metavar.empty()            ? no_argument
-                        : spec.valueWhenLeftOut.empty() ? required_argument
+      const OptionSpec& row = kOptions[i];
+      if (row.name.empty()) continue;
+      const int takes = row.metavar.empty()            ? no_argument
+                        : row.valueWhenLeftOut.empty() ? required_argument
                                                         : optional_argument;
-      list.push_back({spec.name.data(), takes, nullptr, OptionId(i)});
+      list.push_back({row.name.data(), takes, nullptr, OptionId(i)});
     }
     list.push_back({nullptr, 0, nullptr, 0});
     return list;
@@ -231,8 +231,8 @@ design::AngleTexts CoordinateTexts(const CoordinateArgs& args, const design::Ang
 }
 
 // "--svg", or "-o" for an option with a letter only.
-std::string OptionName(const OptionSpec& spec) {
-  return spec.name.empty() ? std::string("-") + spec.letter : "--" + std::string(spec.name);
+std::string OptionName(const OptionSpec& row) {
+  return row.name.empty() ? std::string("-") + row.letter : "--" + std::string(row.name);
 }
 
 // Each file asked for, under the option that named it.
@@ -257,12 +257,12 @@ void CheckOutputs(const Options& options) {
   std::vector<NamedOutput> outputs;
   std::vector<std::string> fileOptions;
   const OptionSpec* printing = nullptr;
-  for (const OptionSpec& spec : kOptions) {
-    if (spec.printsToStandardOutput && options.*spec.printsToStandardOutput) printing = &spec;
-    if (!spec.file) continue;
-    fileOptions.push_back(OptionLabel(spec));
-    const std::optional<std::string>& fileName = options.*spec.file;
-    if (fileName) outputs.push_back({OptionName(spec), *fileName});
+  for (const OptionSpec& row : kOptions) {
+    if (row.printsToStandardOutput && options.*row.printsToStandardOutput) printing = &row;
+    if (!row.file) continue;
+    fileOptions.push_back(OptionLabel(row));
+    const std::optional<std::string>& fileName = options.*row.file;
+    if (fileName) outputs.push_back({OptionName(row), *fileName});
   }
   if (outputs.empty() && printing == nullptr) {
     std::string missing = "missing " + fileOptions.front();
@@ -301,19 +301,19 @@ void CheckOutputs(const Options& options) {
 
 std::span<const OptionSpec> OptionTable() { return kOptions; }
 
-std::string OptionLabel(const OptionSpec& spec) {
+std::string OptionLabel(const OptionSpec& row) {
   std::string label;
-  if (spec.letter != 0) {
-    label = std::string("-") + spec.letter;
-    if (spec.name.empty()) {
-      return spec.metavar.empty() ? label : label + " " + std::string(spec.metavar);
+  if (row.letter != 0) {
+    label = std::string("-") + row.letter;
+    if (row.name.empty()) {
+      return row.metavar.empty() ? label : label + " " + std::string(row.metavar);
     }
     label += ", ";
   }
-  label += "--" + std::string(spec.name);
-  if (spec.metavar.empty()) return label;
-  if (!spec.valueWhenLeftOut.empty()) return label + "[=" + std::string(spec.metavar) + "]";
-  return label + "=" + std::string(spec.metavar);
+  label += "--" + std::string(row.name);
+  if (row.metavar.empty()) return label;
+  if (!row.valueWhenLeftOut.empty()) return label + "[=" + std::string(row.metavar) + "]";
+  return label + "=" + std::string(row.metavar);
 }
 
 Options ParseOptions(const std::vector<std::string>& args) {
@@ -332,9 +332,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
     const int id = getopt_long(argc, argv.data(), ShortOptions().c_str(), LongOptions().data(),
                                nullptr);
     if (id == -1) break;
-    const OptionSpec* spec = SpecOfId(id);
-    if (spec == nullptr) throw UsageError(Refusal(id, optopt, argv[optind - 1]));
-    spec->apply(state, optarg != nullptr ? optarg : std::string(spec->valueWhenLeftOut));
+    const OptionSpec* row = SpecOfId(id);
+    if (row == nullptr) throw UsageError(Refusal(id, optopt, argv[optind - 1]));
+    row->apply(state, optarg != nullptr ? optarg : std::string(row->valueWhenLeftOut));
   }
   if (optind < argc) throw UsageError("unexpected argument " + QuotedEcho(argv[optind]));
   Options& options = state.options;

@@ -98,7 +98,7 @@ std::span<const OptionSpec> OptionTable();
 
 // The option as --help shows it: "-o FILE", "-v, --verbose",
 // "--lat=DEGREES", "--analemma[=WHEN]".
-std::string OptionLabel(const OptionSpec& spec);
+std::string OptionLabel(const OptionSpec& row);
 
 // A command line that cannot be understood; the message is one line, with
 // every text the user gave made safe to print.

@@ -34,22 +34,22 @@ constexpr HelpGroup kGroups[] = {
 
 // "  -o FILE", "  -v, --verbose" and "      --lat=DEGREES": long names line
 // up whether or not a letter comes first.
-std::string OptionColumn(const OptionSpec& spec) {
-  return (spec.letter != 0 ? "  " : "      ") + OptionLabel(spec);
+std::string OptionColumn(const OptionSpec& row) {
+  return (row.letter != 0 ? "  " : "      ") + OptionLabel(row);
 }
 
 // One option's lines: its help beside it, or below it when the option
 // leaves no room.
-std::string OptionHelp(const OptionSpec& spec) {
+std::string OptionHelp(const OptionSpec& row) {
   std::string text;
-  std::string line = OptionColumn(spec);
+  std::string line = OptionColumn(row);
   std::size_t column = kTextColumn;
   if (line.size() + 2 > kTextColumn) {
     text = line + "\n";
     line.clear();
     column = kContinuationColumn;
   }
-  std::string_view lines = spec.help;
+  std::string_view lines = row.help;
   for (;;) {
     const std::size_t end = lines.find('\n');
     line.resize(column, ' ');
@@ -77,8 +77,8 @@ std::string HelpText() {
   for (const HelpGroup& group : kGroups) {
     text += "\n";
     if (group.title != nullptr) text += std::string(group.title) + "\n";
-    for (const OptionSpec& spec : OptionTable()) {
-      if (spec.group == group.group) text += OptionHelp(spec);
+    for (const OptionSpec& row : OptionTable()) {
+      if (row.group == group.group) text += OptionHelp(row);
     }
     text += group.note;
   }

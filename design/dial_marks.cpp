@@ -55,26 +55,26 @@ double LengthOf(const std::vector<Polyline>& chains) {
 bool DrawDateLines(PlacedTexts& sink, double latitude, DateLineSet set, double nodus,
                    double thickness) {
   struct Drawn {
-    DateLineSpec spec;
+    DateLineSpec date;
     std::vector<Polyline> chains;
     double length;
   };
   std::vector<Drawn> lines;
-  for (const DateLineSpec& spec : DateLineSpecs(set)) {
-    std::vector<Polyline> chains = DateLine(latitude, spec.declination, nodus, thickness);
+  for (const DateLineSpec& date : DateLineSpecs(set)) {
+    std::vector<Polyline> chains = DateLine(latitude, date.declination, nodus, thickness);
     if (chains.empty()) continue;
     const double length = LengthOf(chains);
-    lines.push_back({spec, std::move(chains), length});
+    lines.push_back({date, std::move(chains), length});
   }
-  const auto kindOf = [](const DateLineSpec& spec) {
-    return spec.half == YearHalf::Second ? MarkKind::DatesSecondHalf : MarkKind::DatesFirstHalf;
+  const auto kindOf = [](const DateLineSpec& date) {
+    return date.half == YearHalf::Second ? MarkKind::DatesSecondHalf : MarkKind::DatesFirstHalf;
   };
-  for (const Drawn& line : lines) DrawChains(sink, kindOf(line.spec), line.chains);
+  for (const Drawn& line : lines) DrawChains(sink, kindOf(line.date), line.chains);
   std::stable_sort(lines.begin(), lines.end(),
                    [](const Drawn& a, const Drawn& b) { return a.length < b.length; });
   for (const Drawn& line : lines) {
-    LabelAlong(sink, kindOf(line.spec), line.spec.label, line.chains,
-               line.spec.half == YearHalf::Second);
+    LabelAlong(sink, kindOf(line.date), line.date.label, line.chains,
+               line.date.half == YearHalf::Second);
   }
   return !lines.empty();
 }
@@ -223,8 +223,8 @@ bool ClockMarksApply(const DialZone& zone) {
 double NodusOf(double latitude, const DialOptions& options) {
   if (options.nodus) return *options.nodus;
   std::vector<double> declinations;
-  for (const DateLineSpec& spec : DateLineSpecs(options.dateLines.value_or(DateLineSet::Solstices))) {
-    declinations.push_back(spec.declination);
+  for (const DateLineSpec& date : DateLineSpecs(options.dateLines.value_or(DateLineSet::Solstices))) {
+    declinations.push_back(date.declination);
   }
   return DefaultNodus(latitude, declinations);
 }

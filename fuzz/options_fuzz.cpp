@@ -41,13 +41,13 @@ void Check(bool condition) {
 void CheckOutputs(const cli::Options& options) {
   int asked = 0;
   int toStandardOutput = 0;
-  for (const cli::OptionSpec& spec : cli::OptionTable()) {
-    if (spec.printsToStandardOutput && options.*spec.printsToStandardOutput) {
+  for (const cli::OptionSpec& row : cli::OptionTable()) {
+    if (row.printsToStandardOutput && options.*row.printsToStandardOutput) {
       ++asked;
       ++toStandardOutput;
     }
-    if (!spec.file || !(options.*spec.file)) continue;
-    const std::string& fileName = *(options.*spec.file);
+    if (!row.file || !(options.*row.file)) continue;
+    const std::string& fileName = *(options.*row.file);
     ++asked;
     Check(!fileName.empty());
     if (fileName == cli::kStandardOutput) ++toStandardOutput;

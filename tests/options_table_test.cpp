@@ -22,7 +22,7 @@ const std::string kSourceDir = ZRD_TEST_DATA "/../..";
 
 std::set<std::string> Labels() {
   std::set<std::string> labels;
-  for (const cli::OptionSpec& spec : cli::OptionTable()) labels.insert(cli::OptionLabel(spec));
+  for (const cli::OptionSpec& row : cli::OptionTable()) labels.insert(cli::OptionLabel(row));
   return labels;
 }
 
@@ -68,21 +68,21 @@ std::set<std::string> Completions(const std::vector<std::string>& words) {
 }
 
 TEST(OptionTable, ParserTakesAValueExactlyWhereTheTableGivesOne) {
-  for (const cli::OptionSpec& spec : cli::OptionTable()) {
-    SCOPED_TRACE(cli::OptionLabel(spec));
-    if (!spec.name.empty()) {
-      const std::string name = "--" + std::string(spec.name);
-      if (spec.metavar.empty()) {
+  for (const cli::OptionSpec& row : cli::OptionTable()) {
+    SCOPED_TRACE(cli::OptionLabel(row));
+    if (!row.name.empty()) {
+      const std::string name = "--" + std::string(row.name);
+      if (row.metavar.empty()) {
         EXPECT_EQ(Refusal({name + "=x"}), "option '" + name + "' doesn't allow an argument");
-      } else if (!spec.valueWhenLeftOut.empty()) {
+      } else if (!row.valueWhenLeftOut.empty()) {
         EXPECT_EQ(Refusal({name, "--svg=dial.svg"}), "");
       } else {
         EXPECT_EQ(Refusal({name}), "option '" + name + "' requires an argument");
       }
     }
-    if (spec.letter != 0) {
-      const std::string letter(1, spec.letter);
-      if (spec.metavar.empty()) {
+    if (row.letter != 0) {
+      const std::string letter(1, row.letter);
+      if (row.metavar.empty()) {
         EXPECT_EQ(Refusal({"-" + letter, "--bogus"}), "unrecognized option '--bogus'");
       } else {
         EXPECT_EQ(Refusal({"-" + letter}), "option requires an argument -- '" + letter + "'");
@@ -133,11 +133,11 @@ TEST(OptionTable, ManPageListsEveryOption) {
 
 TEST(OptionTable, CompletionOffersEveryOption) {
   std::set<std::string> expected;
-  for (const cli::OptionSpec& spec : cli::OptionTable()) {
-    if (spec.letter != 0) expected.insert(std::string("-") + spec.letter);
-    if (!spec.name.empty()) {
-      expected.insert("--" + std::string(spec.name) + (spec.metavar.empty() ? "" : "="));
-      if (!spec.valueWhenLeftOut.empty()) expected.insert("--" + std::string(spec.name));
+  for (const cli::OptionSpec& row : cli::OptionTable()) {
+    if (row.letter != 0) expected.insert(std::string("-") + row.letter);
+    if (!row.name.empty()) {
+      expected.insert("--" + std::string(row.name) + (row.metavar.empty() ? "" : "="));
+      if (!row.valueWhenLeftOut.empty()) expected.insert("--" + std::string(row.name));
     }
   }
   EXPECT_EQ(Completions({"-"}), expected);
@@ -148,21 +148,21 @@ TEST(OptionTable, CompletionOffersEveryOption) {
 TEST(OptionTable, CompletionOffersEachOptionsValues) {
   TempFolder folder;
   WriteFile(folder.File("dial.dxf"), "");
-  for (const cli::OptionSpec& spec : cli::OptionTable()) {
-    if (spec.metavar.empty()) continue;
-    SCOPED_TRACE(cli::OptionLabel(spec));
+  for (const cli::OptionSpec& row : cli::OptionTable()) {
+    if (row.metavar.empty()) continue;
+    SCOPED_TRACE(cli::OptionLabel(row));
     const std::string option =
-        spec.name.empty() ? std::string("-") + spec.letter : "--" + std::string(spec.name);
-    const bool file = spec.metavar == "FILE";
+        row.name.empty() ? std::string("-") + row.letter : "--" + std::string(row.name);
+    const bool file = row.metavar == "FILE";
     const std::set<std::string> expected =
-        file ? std::set<std::string>{folder.File("dial.dxf")} : Words(spec.suggestions);
+        file ? std::set<std::string>{folder.File("dial.dxf")} : Words(row.suggestions);
     const std::string start = file ? folder.File("di") : "";
     EXPECT_EQ(Completions({option, start}), expected);
-    if (!spec.name.empty()) {
+    if (!row.name.empty()) {
       // Bash splits "--svg=x" into "--svg", "=" and "x".
       EXPECT_EQ(Completions({option, "=", start}), expected);
     }
-    for (const std::string& value : Words(spec.suggestions)) {
+    for (const std::string& value : Words(row.suggestions)) {
       EXPECT_EQ(Refusal({option + "=" + value, "--svg=dial.svg"}), "") << value;
     }
   }
@@ -179,10 +179,10 @@ std::vector<std::string> Arguments(const std::string& seed) {
   }
 }
 
-bool Names(const std::string& arg, const cli::OptionSpec& spec) {
-  if (spec.letter != 0 && arg == std::string("-") + spec.letter) return true;
-  const std::string name = "--" + std::string(spec.name);
-  return !spec.name.empty() && (arg == name || arg.rfind(name + "=", 0) == 0);
+bool Names(const std::string& arg, const cli::OptionSpec& row) {
+  if (row.letter != 0 && arg == std::string("-") + row.letter) return true;
+  const std::string name = "--" + std::string(row.name);
+  return !row.name.empty() && (arg == name || arg.rfind(name + "=", 0) == 0);
 }
 
 // The dictionary has every option's name, and the seeds, each a command
@@ -195,15 +195,15 @@ TEST(OptionTable, FuzzerDictionaryAndSeedsHoldEveryOption) {
     seeds.push_back(Arguments(ReadFile(entry.path())));
     EXPECT_EQ(Refusal(seeds.back()), "") << entry.path();
   }
-  for (const cli::OptionSpec& spec : cli::OptionTable()) {
-    SCOPED_TRACE(cli::OptionLabel(spec));
-    const std::string word = spec.name.empty() ? std::string("-") + spec.letter
-                             : spec.metavar.empty() ? "--" + std::string(spec.name)
-                                                    : "--" + std::string(spec.name) + "=";
+  for (const cli::OptionSpec& row : cli::OptionTable()) {
+    SCOPED_TRACE(cli::OptionLabel(row));
+    const std::string word = row.name.empty() ? std::string("-") + row.letter
+                             : row.metavar.empty() ? "--" + std::string(row.name)
+                                                    : "--" + std::string(row.name) + "=";
     EXPECT_NE(dictionary.find("\"" + word + "\""), std::string::npos);
     bool used = false;
     for (const std::vector<std::string>& seed : seeds) {
-      for (const std::string& arg : seed) used = used || Names(arg, spec);
+      for (const std::string& arg : seed) used = used || Names(arg, row);
     }
     EXPECT_TRUE(used);
   }
