@@ -100,7 +100,16 @@ while [ "$start" -le "$starts" ]; do
     "$work/ziradadozo-rezudor-design" >/dev/null 2>&1 &
   fi
   app=$!
-  window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$app" --name '^Ziradadozo Rezudor Design$' | head -n 1) || true
+  # A search can fail on a window that goes away while it looks (X's
+  # BadWindow, as the last start's window closes): look again until one
+  # shows or 30 seconds pass.
+  window=""
+  i=0
+  while [ -z "$window" ] && [ "$i" -lt 300 ]; do
+    window=$(xdotool search --onlyvisible --pid "$app" --name '^Ziradadozo Rezudor Design$' 2>/dev/null | head -n 1) || true
+    [ -n "$window" ] || sleep 0.1
+    i=$((i + 1))
+  done
   if [ -z "$window" ]; then
     echo "start $start: no window showed"
     failures=$((failures + 1))
