@@ -51,30 +51,38 @@ double DistanceToChord(drawing::Point p, drawing::Point a, drawing::Point b) {
   return std::hypot(p.x - a.x - along * dx, p.y - a.y - along * dy);
 }
 
-// Whether the chord from a to b keeps within the tolerance of the curve.
-// The curve is looked at in three places inside the chord against half
-// the tolerance, which keeps the whole arc within it for curves as smooth
-// as a shadow's.
-bool ChordHolds(const FaceCurve& curve, Sample a, Sample b, double tolerance) {
-  for (const double f : {0.25, 0.5, 0.75}) {
-    const std::optional<drawing::Point> p = curve(a.t + f * (b.t - a.t));
+// Whether the chord from a to b keeps within the tolerance of the curve,
+// given the curve at its middle and its quarters. Three points inside the
+// chord held to half the tolerance keep the whole arc within it for curves
+// as smooth as a shadow's.
+bool ChordHolds(Sample a, Sample b, const std::optional<drawing::Point> (&inside)[3],
+                double tolerance) {
+  for (const std::optional<drawing::Point>& p : inside) {
     if (!p || DistanceToChord(*p, a.p, b.p) > tolerance / 2) return false;
   }
   return true;
 }
 
 // Appends the points after `a` up to and including `b`, halving the chord
-// while the curve strays from it.
-void AppendChords(const FaceCurve& curve, Sample a, Sample b, double tolerance, int depth,
-                  Polyline& out) {
+// while the curve strays from it. `m` is the curve at the chord's middle;
+// the quarters looked at here are the halves' middles, so each point of the
+// curve is found once.
+void AppendChords(const FaceCurve& curve, Sample a, Sample b, std::optional<drawing::Point> m,
+                  double tolerance, int depth, Polyline& out) {
   const double mid = (a.t + b.t) / 2;
-  const std::optional<drawing::Point> m = curve(mid);
-  if (depth >= kMaxDepth || !m || ChordHolds(curve, a, b, tolerance)) {
+  if (depth >= kMaxDepth || !m) {
     out.push_back(b.p);
     return;
   }
-  AppendChords(curve, a, {mid, *m}, tolerance, depth + 1, out);
-  AppendChords(curve, {mid, *m}, b, tolerance, depth + 1, out);
+  const double firstQuarter = (a.t + mid) / 2;
+  const double lastQuarter = (mid + b.t) / 2;
+  const std::optional<drawing::Point> inside[3] = {curve(firstQuarter), m, curve(lastQuarter)};
+  if (ChordHolds(a, b, inside, tolerance)) {
+    out.push_back(b.p);
+    return;
+  }
+  AppendChords(curve, a, {mid, *m}, inside[0], tolerance, depth + 1, out);
+  AppendChords(curve, {mid, *m}, b, inside[2], tolerance, depth + 1, out);
 }
 
 // The last parameter on the plate between `in` (on it) and `out` (off it).
@@ -108,8 +116,8 @@ std::vector<Polyline> TraceOnPlate(const FaceCurve& curve, const std::vector<dou
       continue;
     }
     if (!joined) lines.push_back({SnapToEdge(*pa, plate)});
-    AppendChords(curve, {a, lines.back().back()}, {b, SnapToEdge(*pb, plate)}, tolerance, 0,
-                 lines.back());
+    AppendChords(curve, {a, lines.back().back()}, {b, SnapToEdge(*pb, plate)}, curve((a + b) / 2),
+                 tolerance, 0, lines.back());
     joined = true;
   }
   const bool runsOverTheEnd = periodic && cuts.size() > 1 && OnPlate(curve, plate, cuts.front()) &&
