@@ -1,5 +1,6 @@
 #include "design/analemma.h"
 
+#include <array>
 #include <cmath>
 
 #include "design/clock_direction.h"
@@ -20,6 +21,38 @@ constexpr double kYearDays = 365;
 // in it.
 constexpr double kDayStep = 1;
 
+// The mean sun at one clock time of a day.
+struct SunMoment {
+  double declination;  // degrees, north positive
+  double hourAngle;    // apparent, degrees, afternoon positive
+};
+
+// The sun at `clockHour` on a day, from the model itself or, for the
+// thousands of moments a trace asks for, from its table.
+SunMoment SunAtClock(const AnalemmaSite& site, double clockHour, double dayOfYear,
+                     bool tabulated) {
+  const double hoursUt = clockHour + ZoneMeridian(site.zone, site.longitude) / kDegreesPerHour;
+  const MeanSun sun =
+      tabulated ? TabulatedMeanSunOnDay(dayOfYear, hoursUt) : MeanSunOnDay(dayOfYear, hoursUt);
+  return {sun.declination, kDegreesPerHour * (clockHour - 12) -
+                               LongitudeCorrection(site.zone, site.longitude) +
+                               sun.equationOfTime / kMinutesPerDegree};
+}
+
+// Where across the style the shadow is cast from at an hour angle: a thick
+// style casts from the face of that time of day (the morning's before the
+// sun crosses the meridian, the afternoon's after); given `afternoon`, only
+// that face casts, and there is none at the times the other one does.
+std::optional<double> CastingFace(const AnalemmaSite& site, double hourAngle,
+                                  std::optional<bool> afternoon) {
+  if (afternoon) {
+    if (*afternoon ? hourAngle < 0 : hourAngle > 0) return std::nullopt;
+    return (*afternoon ? 0.5 : -0.5) * site.thickness;
+  }
+  if (site.thickness == 0) return 0.0;
+  return (hourAngle < 0 ? -0.5 : 0.5) * site.thickness;
+}
+
 // What casting the shadow at a site needs that no day changes, worked out
 // once for the thousands of points a trace asks for: the plate, the nodus
 // on each face, and the sun's path at declination 0, from which the sun of
@@ -32,12 +65,13 @@ struct Caster {
         afternoon(StylePoint(site.latitude, site.nodus, site.thickness / 2)),
         equator(site.latitude, 0) {}
 
-  std::optional<drawing::Point> Shadow(double declination, double hourAngle,
-                                       double across) const {
-    const double d = declination * DegToRad;
-    const Vec3 sun = std::cos(d) * equator.At(hourAngle) + std::sin(d) * equator.Pole();
-    const Vec3& point = across == 0 ? thin : across < 0 ? morning : afternoon;
-    return ShadowOnPlane(plate, point, sun);
+  Vec3 Sun(const SunMoment& moment) const {
+    const double d = moment.declination * DegToRad;
+    return std::cos(d) * equator.At(moment.hourAngle) + std::sin(d) * equator.Pole();
+  }
+
+  const Vec3& Nodus(double across) const {
+    return across == 0 ? thin : across < 0 ? morning : afternoon;
   }
 
   Plane plate;
@@ -47,31 +81,39 @@ struct Caster {
   SunPath equator;
 };
 
-// The nodus's shadow at `clockHour` on a day. A thick style casts it from
-// the face of that time of day (the morning's before the sun crosses the
-// meridian, the afternoon's after); given `afternoon`, only that face
-// casts, and there is no shadow at the times the other one does.
-// Given a `caster`, for the thousands of points a trace asks for, the sun
-// is read from the table (TabulatedMeanSunOnDay) and cast by it; otherwise
-// from the model itself, point by point.
+// The nodus's shadow at `clockHour` on a day, cast from the face that
+// CastingFace chooses. Given a `caster`, the sun is read from the table and
+// cast by it; otherwise from the model itself, point by point.
 std::optional<drawing::Point> ShadowAt(const AnalemmaSite& site, double clockHour,
                                        double dayOfYear, std::optional<bool> afternoon,
                                        const Caster* caster) {
-  const double hoursUt = clockHour + ZoneMeridian(site.zone, site.longitude) / kDegreesPerHour;
-  const MeanSun sun =
-      caster ? TabulatedMeanSunOnDay(dayOfYear, hoursUt) : MeanSunOnDay(dayOfYear, hoursUt);
-  const double hourAngle = kDegreesPerHour * (clockHour - 12) -
-                           LongitudeCorrection(site.zone, site.longitude) +
-                           sun.equationOfTime / kMinutesPerDegree;
-  double across = 0;
-  if (afternoon) {
-    if (*afternoon ? hourAngle < 0 : hourAngle > 0) return std::nullopt;
-    across = (*afternoon ? 0.5 : -0.5) * site.thickness;
-  } else if (site.thickness > 0) {
-    across = (hourAngle < 0 ? -0.5 : 0.5) * site.thickness;
-  }
-  if (caster) return caster->Shadow(sun.declination, hourAngle, across);
-  return NodusShadow(site.latitude, sun.declination, hourAngle, site.nodus, across);
+  const SunMoment sun = SunAtClock(site, clockHour, dayOfYear, caster != nullptr);
+  const std::optional<double> across = CastingFace(site, sun.hourAngle, afternoon);
+  if (!across) return std::nullopt;
+  if (caster) return ShadowOnPlane(caster->plate, caster->Nodus(*across), caster->Sun(sun));
+  return NodusShadow(site.latitude, sun.declination, sun.hourAngle, site.nodus, *across);
+}
+
+// The margins of one trace's shadow, in days: the sun's angle from each
+// plane through the nodus and an edge of the plate, over the most it turns
+// in a day, and, when only one face casts, the hour angle on that face's
+// side over the most it changes in a day.
+MarginsOf TraceMargins(const AnalemmaSite& site, double clockHour, std::optional<bool> afternoon,
+                       const Caster& caster) {
+  const double across = afternoon ? (*afternoon ? 0.5 : -0.5) * site.thickness : 0;
+  std::array<Vec3, 4> edges = PlateEdgePlanes(caster.plate, caster.Nodus(across),
+                                              HorizontalPlateRect());
+  const double turnPerDay = kSunTurnPerDay * DegToRad;
+  for (Vec3& n : edges) n = (1 / (std::sqrt(Dot(n, n)) * turnPerDay)) * n;
+  const double side = afternoon ? (*afternoon ? 1 : -1) : 0;
+  return [=, &site, &caster](double day) {
+    const SunMoment moment = SunAtClock(site, clockHour, day, true);
+    const Vec3 sun = caster.Sun(moment);
+    PlateMargins m;
+    for (const Vec3& n : edges) m.values[m.count++] = Dot(sun, n);
+    if (side != 0) m.values[m.count++] = side * moment.hourAngle / kHourAngleChangePerDay;
+    return m;
+  };
 }
 
 }  // namespace
@@ -87,19 +129,18 @@ std::vector<Polyline> Analemma(const AnalemmaSite& site, double clockHour) {
   if (site.latitude == 0) return {};
   const PlateRect plate = HorizontalPlateRect();
   const Caster caster(site);
-  const auto trace = [&](const FaceCurve& curve) {
-    return TraceOnPlate(curve, CutsBySearch(curve, 0, kYearDays, plate, kDayStep), plate,
+  const auto trace = [&](std::optional<bool> afternoon) {
+    const FaceCurve curve = [&](double day) {
+      return ShadowAt(site, clockHour, day, afternoon, &caster);
+    };
+    const MarginsOf margins = TraceMargins(site, clockHour, afternoon, caster);
+    return TraceOnPlate(curve, CutsByMargins(margins, 0, kYearDays, kDayStep), plate,
                         kChordTolerance, true);
   };
-  if (site.thickness == 0) {
-    return trace([&](double day) { return ShadowAt(site, clockHour, day, std::nullopt, &caster); });
-  }
+  if (site.thickness == 0) return trace(std::nullopt);
   std::vector<Polyline> pieces;
   for (const bool afternoon : {false, true}) {
-    for (Polyline& piece :
-         trace([&](double day) { return ShadowAt(site, clockHour, day, afternoon, &caster); })) {
-      pieces.push_back(std::move(piece));
-    }
+    for (Polyline& piece : trace(afternoon)) pieces.push_back(std::move(piece));
   }
   return pieces;
 }

@@ -18,6 +18,16 @@ struct AnalemmaSite {
   double thickness;  // of the style, 0 for a thin one
 };
 
+// How fast the mean sun moves at one clock time from day to day, at most:
+// its direction turns by less than kSunTurnPerDay degrees a day (0.47 at
+// the most, on the 28th of February, which a leap year stretches over two
+// days), and its hour angle by less than kHourAngleChangePerDay (the
+// equation of time changes by half a minute a day at the most). They let
+// the trace stride over the days on which the shadow stands far from the
+// plate's edges.
+inline constexpr double kSunTurnPerDay = 0.5;
+inline constexpr double kHourAngleChangePerDay = 0.2;
+
 // The shadow of the nodus at one clock time over the year: for a dial
 // that reads a zone's clock, the figure eight its nodus draws at
 // `clockHour` (12 for noon) on every day. The sun's declination and the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "design/plate_geometry.h"
 
@@ -12,8 +13,9 @@ namespace {
 // it: far above the error of a crossing found in the parameter, far below
 // anything drawn.
 constexpr double kOnEdge = 1e-9;
-// Deep enough to halve a search step down to the last bit of a double.
-constexpr int kBisections = 80;
+// Enough steps of false position and halving to pin a root to the last
+// bit of a double.
+constexpr int kRootSteps = 200;
 constexpr int kMaxDepth = 40;
 
 struct Sample {
@@ -85,14 +87,51 @@ void AppendChords(const FaceCurve& curve, Sample a, Sample b, std::optional<draw
   AppendChords(curve, {mid, *m}, b, inside[2], tolerance, depth + 1, out);
 }
 
-// The last parameter on the plate between `in` (on it) and `out` (off it).
-double Crossing(const FaceCurve& curve, const PlateRect& plate, double in, double out) {
-  for (int i = 0; i < kBisections; ++i) {
-    const double mid = (in + out) / 2;
-    if (mid == in || mid == out) break;
-    (OnPlate(curve, plate, mid) ? in : out) = mid;
+// The parameter that a margin can take no fewer steps than this to reach
+// from where it stands on the plate (the least margin) or off it (the
+// deepest shortfall), with no margin changing sign on the way.
+double SafeStride(const PlateMargins& m) {
+  double least = std::numeric_limits<double>::infinity();
+  double deepest = 0;
+  for (int i = 0; i < m.count; ++i) {
+    if (m.values[i] < 0) {
+      deepest = std::max(deepest, -m.values[i]);
+    } else {
+      least = std::min(least, m.values[i]);
+    }
   }
-  return in;
+  return deepest > 0 ? deepest : least;
+}
+
+struct MarginAt {
+  double t;
+  double value;
+};
+
+// Where margin `i` changes sign between `a` and `b`: the last parameter
+// before it, on the side where the margin holds, so that the curve is there
+// (a shadow cast by the right face, a point on the plate to the last bits).
+// False position with the Illinois rule (the end kept twice has its value
+// halved) closes in on a smooth function's root in a few steps; a halving
+// takes over where it stalls, down to two neighbouring doubles.
+double SignChange(const MarginsOf& margins, int i, MarginAt a, MarginAt b) {
+  int kept = 0;  // -1: a was kept last time, +1: b
+  for (int n = 0; n < kRootSteps; ++n) {
+    double t = (a.t * b.value - b.t * a.value) / (b.value - a.value);
+    if (!(t > a.t && t < b.t)) t = a.t + (b.t - a.t) / 2;
+    if (!(t > a.t && t < b.t)) break;
+    const double value = margins(t).values[i];
+    if ((value < 0) == (b.value < 0)) {
+      b = {t, value};
+      if (kept == -1) a.value /= 2;
+      kept = -1;
+    } else {
+      a = {t, value};
+      if (kept == 1) b.value /= 2;
+      kept = 1;
+    }
+  }
+  return a.value < 0 ? b.t : a.t;
 }
 
 }  // namespace
@@ -136,21 +175,25 @@ std::vector<Polyline> TraceOnPlate(const FaceCurve& curve, const std::vector<dou
   return lines;
 }
 
-std::vector<double> CutsBySearch(const FaceCurve& curve, double from, double to,
-                                 const PlateRect& plate, double step) {
-  const int steps = std::max(1, static_cast<int>(std::ceil((to - from) / step)));
-  const auto at = [&](int i) { return i == steps ? to : from + (to - from) * i / steps; };
+std::vector<double> CutsByMargins(const MarginsOf& margins, double from, double to, double step) {
   std::vector<double> cuts{from};
-  bool was = OnPlate(curve, plate, from);
-  for (int i = 1; i <= steps; ++i) {
-    const bool is = OnPlate(curve, plate, at(i));
-    if (is != was) {
-      cuts.push_back(is ? Crossing(curve, plate, at(i), at(i - 1))
-                        : Crossing(curve, plate, at(i - 1), at(i)));
+  double t = from;
+  PlateMargins before = margins(t);
+  while (t < to) {
+    const double next = std::min(to, t + std::max(step, SafeStride(before)));
+    const PlateMargins after = margins(next);
+    const auto firstNew = static_cast<std::ptrdiff_t>(cuts.size());
+    for (int i = 0; i < before.count; ++i) {
+      if ((before.values[i] < 0) != (after.values[i] < 0)) {
+        cuts.push_back(SignChange(margins, i, {t, before.values[i]}, {next, after.values[i]}));
+      }
     }
-    was = is;
+    std::sort(cuts.begin() + firstNew, cuts.end());
+    t = next;
+    before = after;
   }
   cuts.push_back(to);
+  cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
   return cuts;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -45,12 +46,25 @@ inline constexpr double kChordTolerance = 0.0002;
 std::vector<Polyline> TraceOnPlate(const FaceCurve& curve, const std::vector<double>& cuts,
                                    const PlateRect& plate, double tolerance, bool periodic);
 
-// The cuts of a curve that knows none of its own: the range's ends and the
-// crossings of the plate's edge found by stepping through the range by
-// `step` and bisecting where the curve goes on or off the plate. A piece
-// that enters and leaves the plate within one step may be missed, so the
-// step must be small beside the curve's pace on the plate.
-std::vector<double> CutsBySearch(const FaceCurve& curve, double from, double to,
-                                 const PlateRect& plate, double step);
+// How far a curve stands from the plate's edge, for a curve that knows
+// no closed form of its cuts: at a value of the parameter, a few smooth
+// functions that are all >= 0 exactly where the curve is on the plate
+// (in front of each edge, say), each divided by a bound on how fast it
+// changes, so that a margin m cannot change sign before the parameter has
+// moved |m| further.
+struct PlateMargins {
+  static constexpr int kMax = 5;
+  std::array<double, kMax> values{};
+  int count = 0;
+};
+using MarginsOf = std::function<PlateMargins(double)>;
+
+// The cuts of such a curve: the range's ends and every place where a
+// margin changes sign, each found to the last bits of the parameter. The
+// search strides as far as the margins allow (the least, on the plate; the
+// deepest shortfall, off it) and never less than `step`: a margin that
+// falls below 0 and rises again within one step may be missed, so the
+// step must be small beside the margins' pace where they are small.
+std::vector<double> CutsByMargins(const MarginsOf& margins, double from, double to, double step);
 
 }  // namespace design

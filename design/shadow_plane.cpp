@@ -17,22 +17,27 @@ std::optional<drawing::Point> ShadowOnPlane(const Plane& face, const Vec3& point
 }
 
 // The shadow's x is px - h (s.X)/(s.n), with px the point's own x and h
-// its height over the face; it meets the line x = c where
-// s.(h X - (px - c) n) = 0, the sun being in front of the face. So for y.
-std::vector<double> ShadowCuts(const SunPath& sun, const Plane& face, const Vec3& point,
-                               const PlateRect& plate, double from, double to) {
+// its height over the face, so it lies right of the line x = c where
+// s.((px - c) n - h X) >= 0, the sun being in front of the face; and so
+// for the other edges. The four together hold only for a sun in front of
+// the face: the left and right edges' sum is (right - left) s.n.
+std::array<Vec3, 4> PlateEdgePlanes(const Plane& face, const Vec3& point, const PlateRect& plate) {
   const Vec3 r = point - face.origin;
   const double h = Dot(r, face.normal);
   const double px = Dot(r, face.xAxis);
   const double py = Dot(r, face.yAxis);
-  const Vec3 planes[] = {
-      h * face.xAxis - (px - plate.left) * face.normal,
+  return {
+      (px - plate.left) * face.normal - h * face.xAxis,
       h * face.xAxis - (px - plate.right) * face.normal,
-      h * face.yAxis - (py - plate.bottom) * face.normal,
+      (py - plate.bottom) * face.normal - h * face.yAxis,
       h * face.yAxis - (py - plate.top) * face.normal,
-      {0, 0, 1},
-      face.normal,
   };
+}
+
+std::vector<double> ShadowCuts(const SunPath& sun, const Plane& face, const Vec3& point,
+                               const PlateRect& plate, double from, double to) {
+  const std::array<Vec3, 4> edges = PlateEdgePlanes(face, point, plate);
+  const Vec3 planes[] = {edges[0], edges[1], edges[2], edges[3], {0, 0, 1}, face.normal};
   std::vector<double> cuts{from, to};
   for (const Vec3& v : planes) {
     for (const double H : sun.SquareTo(v)) {

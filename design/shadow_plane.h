@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,12 @@ struct Plane {
 // horizon, behind the face or grazing it, or when the point lies behind
 // the face.
 std::optional<drawing::Point> ShadowOnPlane(const Plane& face, const Vec3& point, const Vec3& sun);
+
+// The four planes through `point` and the lines of the plate's edges
+// (left, right, bottom, top), each given by its normal on the plate's side:
+// the point's shadow lies on the plate exactly when the sun's direction s
+// has Dot(s, n) >= 0 for all four.
+std::array<Vec3, 4> PlateEdgePlanes(const Plane& face, const Vec3& point, const PlateRect& plate);
 
 // The cuts TraceOnPlate needs to follow the shadow of `point` on `face`
 // over the hour angles from `from` to `to` (degrees, within -180 to 180):

@@ -166,4 +166,25 @@ TEST(MeanSunOnDay, RunsSmoothlyThroughTheLeapDayAndTheYearsEnd) {
   EXPECT_EQ(design::MeanSunOnDay(59, 12).declination, design::MeanSunOf(3, 1, 12).declination);
 }
 
+// The trace strides over days by the most the sun can move in one: its
+// direction and its hour angle at one clock time move slower than that on
+// every day, the leap day and the year's end included, at clock times that
+// fall on the day before or after in Universal Time.
+TEST(AnalemmaTrace, SunMovesSlowerThanTheStrideAssumes) {
+  constexpr double kStep = 0.05;
+  for (const double hoursUt : {-13.0, 0.0, 12.0, 25.5, 36.0}) {
+    design::MeanSun before = design::TabulatedMeanSunOnDay(0, hoursUt);
+    for (double day = kStep; day <= 365; day += kStep) {
+      const design::MeanSun after = design::TabulatedMeanSunOnDay(day, hoursUt);
+      const double hourAngleChange = std::fabs(after.equationOfTime - before.equationOfTime) / 4;
+      const Vec3 a = design::SunDirection(0, before.declination, before.equationOfTime / 4);
+      const Vec3 b = design::SunDirection(0, after.declination, after.equationOfTime / 4);
+      const double turn = std::acos(std::min(1.0, design::Dot(a, b))) / kRad;
+      ASSERT_LT(turn / kStep, design::kSunTurnPerDay) << day << " " << hoursUt;
+      ASSERT_LT(hourAngleChange / kStep, design::kHourAngleChangePerDay) << day << " " << hoursUt;
+      before = after;
+    }
+  }
+}
+
 }  // namespace
