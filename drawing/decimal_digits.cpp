@@ -4,108 +4,133 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace drawing {
 namespace {
 
-constexpr int kReadDigits = 18;
+// Enough digits to tell whether the 18th is followed by an exact half.
+constexpr int kProbeDigits = 25;
+// Every significant digit a double can hold.
+constexpr int kAllDigits = 1080;
 
-// The significant digits of |value| in scientific notation with `count`
-// digits, correctly rounded from the exact binary value.
-std::string Scientific(double value, int count, int* exponent) {
-  std::array<char, 1100> buffer{};
-  auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+// Writes the significant digits of |value| in scientific notation with
+// `count` digits, correctly rounded from the exact binary value, into
+// `digits` (room for `count`), using `scratch` for the text; returns the
+// power of ten that makes them 0.d1d2... times it.
+int Scientific(double value, int count, std::span<char> scratch, char* digits) {
+  auto result = std::to_chars(scratch.data(), scratch.data() + scratch.size(), std::fabs(value),
                               std::chars_format::scientific, count - 1);
-  std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+  std::string_view text(scratch.data(), static_cast<std::size_t>(result.ptr - scratch.data()));
   std::size_t e = text.find('e');
-  std::string digits;
+  char* out = digits;
   for (char c : text.substr(0, e)) {
-    if (c != '.') digits.push_back(c);
+    if (c != '.') *out++ = c;
   }
   int power = 0;
   std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), power);
-  *exponent = power + 1;
-  return digits;
+  return power + 1;
+}
+
+// RoundTo on a bare run of `count` digits; returns how many are left.
+int RoundDigits(char* digits, int count, int keep, int& exponent) {
+  if (keep < 0) return 0;
+  if (keep >= count) return count;
+  const bool up = digits[keep] >= '5';
+  int kept = keep;
+  if (up) {
+    int i = kept;
+    while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+    if (i == 0) {
+      digits[0] = '1';
+      kept = 1;
+      exponent += 1;
+    } else {
+      digits[i - 1] += 1;
+    }
+  }
+  while (kept > 0 && digits[kept - 1] == '0') --kept;
+  return kept;
+}
+
+void Keep(Digits& d, const char* digits, int count) {
+  d.count = std::min(count, Digits::kMax);
+  std::copy(digits, digits + d.count, d.digit.begin());
+}
+
+// The value's every digit, for the rare probe that ends in an exact-looking
+// half: only all of them tell a true tie from a near one.
+void ReadAllDigits(double value, Digits& d) {
+  std::vector<char> scratch(kAllDigits + 16);
+  std::vector<char> digits(kAllDigits);
+  d.exponent = Scientific(value, kAllDigits, scratch, digits.data());
+  Keep(d, digits.data(), RoundDigits(digits.data(), kAllDigits, Digits::kMax, d.exponent));
+}
+
+void AppendExponent(std::string& out, int power) {
+  std::array<char, 8> text{};
+  auto result = std::to_chars(text.data(), text.data() + text.size(), power);
+  out.append(text.data(), result.ptr);
 }
 
 }  // namespace
 
 void RoundTo(Digits& d, int keep) {
-  if (keep < 0) {
-    d.digits.clear();
-    return;
-  }
-  const auto kept = static_cast<std::size_t>(keep);
-  if (kept >= d.digits.size()) return;
-  const bool up = d.digits[kept] >= '5';
-  d.digits.resize(kept);
-  if (up) {
-    std::size_t i = kept;
-    while (i > 0 && d.digits[i - 1] == '9') d.digits[--i] = '0';
-    if (i == 0) {
-      d.digits.assign(1, '1');
-      d.exponent += 1;
-    } else {
-      d.digits[i - 1] += 1;
-    }
-  }
-  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+  d.count = RoundDigits(d.digit.data(), d.count, keep, d.exponent);
 }
 
 Digits ReadDigits(double value) {
   Digits d;
   if (value == 0.0) return d;
-  constexpr int kProbe = 25;
-  std::string probe = Scientific(value, kProbe, &d.exponent);
-  std::string tail = probe.substr(kReadDigits);
-  if (tail == "5000000") {
-    // Possibly an exact half: look at every digit the double holds.
-    probe = Scientific(value, 1080, &d.exponent);
+  std::array<char, kProbeDigits + 16> scratch{};
+  std::array<char, kProbeDigits> probe{};
+  d.exponent = Scientific(value, kProbeDigits, scratch, probe.data());
+  if (std::string_view(probe.data() + Digits::kMax, kProbeDigits - Digits::kMax) == "5000000") {
+    ReadAllDigits(value, d);
+    return d;
   }
-  d.digits = probe;
-  RoundTo(d, kReadDigits);
+  Keep(d, probe.data(), RoundDigits(probe.data(), kProbeDigits, Digits::kMax, d.exponent));
   return d;
 }
 
 std::string ExponentForm(bool negative, const Digits& d) {
   std::string out = negative ? "-" : "";
-  out += d.digits[0];
-  if (d.digits.size() > 1) {
+  out += d.digit[0];
+  if (d.count > 1) {
     out += '.';
-    out.append(d.digits, 1);
+    out += d.Text().substr(1);
   }
   out += 'E';
-  out += std::to_string(d.exponent - 1);
+  AppendExponent(out, d.exponent - 1);
   return out;
 }
 
 std::string FixedForm(double value, int precision, int decimals) {
   Digits d = ReadDigits(value);
-  if (!d.digits.empty()) RoundTo(d, std::min(d.exponent + decimals, precision));
-  const bool negative = std::signbit(value) && !d.digits.empty();
-  if (d.exponent > precision && !d.digits.empty()) return ExponentForm(negative, d);
+  if (d.count > 0) RoundTo(d, std::min(d.exponent + decimals, precision));
+  const bool negative = std::signbit(value) && d.count > 0;
+  if (d.exponent > precision && d.count > 0) return ExponentForm(negative, d);
 
   std::string out = negative ? "-" : "";
-  if (d.digits.empty() || d.exponent <= 0) {
+  const std::string_view digits = d.Text();
+  if (d.count == 0 || d.exponent <= 0) {
     out += '0';
   } else {
-    for (int i = 0; i < d.exponent; ++i) {
-      out += i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(i)] : '0';
-    }
+    const auto whole = static_cast<std::size_t>(d.exponent);
+    out += digits.substr(0, whole);
+    out.append(whole - std::min(whole, digits.size()), '0');
   }
   if (decimals > 0) {
-    std::string fraction;
-    if (!d.digits.empty()) {
-      if (d.exponent < 0) fraction.append(static_cast<std::size_t>(-d.exponent), '0');
-      if (static_cast<int>(d.digits.size()) > std::max(d.exponent, 0)) {
-        fraction.append(d.digits, static_cast<std::size_t>(std::max(d.exponent, 0)));
-      }
-    }
-    fraction.resize(static_cast<std::size_t>(decimals), '0');
     out += '.';
-    out += fraction;
+    const std::size_t start = out.size();
+    if (d.count > 0) {
+      if (d.exponent < 0) out.append(static_cast<std::size_t>(-d.exponent), '0');
+      out += digits.substr(std::min(static_cast<std::size_t>(std::max(d.exponent, 0)), digits.size()));
+    }
+    out.resize(start + static_cast<std::size_t>(decimals), '0');
   }
   return out;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace drawing {
 
@@ -9,10 +11,15 @@ namespace drawing {
 // the decimal point whatever the locale.
 
 // A magnitude as 0.d1d2...dn times 10 to the power `exponent`, d1 not zero;
-// no digits at all for zero.
+// no digits at all for zero. The digits live in the value itself: a drawing
+// writes tens of thousands of numbers, and none of them needs the heap.
 struct Digits {
-  std::string digits;
+  static constexpr int kMax = 18;
+  std::array<char, kMax> digit{};
+  int count = 0;
   int exponent = 0;
+
+  std::string_view Text() const { return {digit.data(), static_cast<std::size_t>(count)}; }
 };
 
 // The first 18 significant digits of |value|, rounded to the nearest with a

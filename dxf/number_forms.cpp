@@ -1,7 +1,9 @@
 #include "dxf/number_forms.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "drawing/decimal_digits.h"
 
@@ -20,19 +22,19 @@ std::string FormatGeneral(double value) {
   if (d.exponent > kPrecision || d.exponent < -3) return drawing::ExponentForm(negative, d);
 
   std::string out = negative ? "-" : "";
+  const std::string_view digits = d.Text();
   if (d.exponent <= 0) {
     out += "0.";
     out.append(static_cast<std::size_t>(-d.exponent), '0');
-    out += d.digits;
+    out += digits;
     return out;
   }
   const auto whole = static_cast<std::size_t>(d.exponent);
-  std::string integer = d.digits.substr(0, whole);
-  integer.resize(whole, '0');
-  out += integer;
-  if (d.digits.size() > whole) {
+  out += digits.substr(0, whole);
+  out.append(whole - std::min(whole, digits.size()), '0');
+  if (digits.size() > whole) {
     out += '.';
-    out.append(d.digits, whole);
+    out += digits.substr(whole);
   }
   return out;
 }
