@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -70,6 +71,56 @@ void ReadAllDigits(double value, Digits& d) {
   Keep(d, digits.data(), RoundDigits(digits.data(), kAllDigits, Digits::kMax, d.exponent));
 }
 
+// The exact rounding that ReadDigits asks for, done in integers for the
+// magnitudes a drawing is made of (1e-10 up to 1e18): |value| = m * 2^e
+// exactly, so |value| * 10^k = m * 5^k * 2^(k + e), whose integer part
+// holds the 18 digits and whose remainder tells how to round them. Returns
+// false outside that range, where the text path answers.
+constexpr std::uint64_t kEighteenDigits = 1'000'000'000'000'000'000;
+constexpr std::uint64_t kSeventeenDigits = kEighteenDigits / 10;
+__extension__ typedef unsigned __int128 Wide;
+
+bool ReadDigitsExactly(double value, Digits& d) {
+  if (!std::isfinite(value)) return false;
+  int binaryExponent = 0;
+  const double fraction = std::frexp(std::fabs(value), &binaryExponent);
+  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  const int e = binaryExponent - 53;
+  // First guess 10^(power - 1) <= |value| < 10^(power + 1), log10(2) being
+  // 78913 / 2^18 to well within the range of exponents a double has; the
+  // 18 digits themselves say when the guess is one off.
+  int power = ((binaryExponent - 1) * 78913 >> 18) + 1;
+  for (;;) {
+    const int k = Digits::kMax - power;
+    // A 53-bit mantissa times 5^27 stays well within 128 bits.
+    if (k < 0 || k > 27) return false;
+    Wide scaled = mantissa;
+    for (int i = 0; i < k; ++i) scaled *= 5;
+    const int shift = -(k + e);
+    if (shift <= 0 || shift >= 120) return false;
+    const Wide one = 1;
+    std::uint64_t whole = static_cast<std::uint64_t>(scaled >> shift);
+    if (whole >= kEighteenDigits || whole < kSeventeenDigits) {
+      power += whole >= kEighteenDigits ? 1 : -1;
+      continue;
+    }
+    const Wide rest = scaled & ((one << shift) - 1);
+    if (rest >= one << (shift - 1)) ++whole;  // a half rounds up
+    if (whole == kEighteenDigits) {
+      whole /= 10;
+      ++power;
+    }
+    for (int i = Digits::kMax - 1; i >= 0; --i) {
+      d.digit[static_cast<std::size_t>(i)] = static_cast<char>('0' + whole % 10);
+      whole /= 10;
+    }
+    d.count = Digits::kMax;
+    while (d.count > 0 && d.digit[static_cast<std::size_t>(d.count - 1)] == '0') --d.count;
+    d.exponent = power;
+    return true;
+  }
+}
+
 void AppendExponent(std::string& out, int power) {
   std::array<char, 8> text{};
   auto result = std::to_chars(text.data(), text.data() + text.size(), power);
@@ -84,7 +135,7 @@ void RoundTo(Digits& d, int keep) {
 
 Digits ReadDigits(double value) {
   Digits d;
-  if (value == 0.0) return d;
+  if (value == 0.0 || ReadDigitsExactly(value, d)) return d;
   std::array<char, kProbeDigits + 16> scratch{};
   std::array<char, kProbeDigits> probe{};
   d.exponent = Scientific(value, kProbeDigits, scratch, probe.data());

@@ -84,6 +84,33 @@ TEST(FormatFixed, RoundsTheEighteenDigitTextNotTheBinaryValue) {
   EXPECT_EQ(drawing::FormatFixed(0.1 + 0.2, 17), "0.30000000000000000");
 }
 
+// Eighteen digits from the exact binary value, a half rounding up: the
+// halves here are exact, the others lie within a digit of one. Magnitudes
+// from 1e-10 to 1e18 and those outside are read by different paths.
+TEST(ReadDigits, RoundsTheExactBinaryValueAHalfUp) {
+  struct DigitsCase {
+    double value;
+    const char* digits;
+    int exponent;
+  };
+  const double twoToMinus27 = std::ldexp(1.0, -27);  // 7.450580596923828125E-9
+  const DigitsCase cases[] = {
+      {twoToMinus27, "745058059692382813", -8},
+      {-twoToMinus27, "745058059692382813", -8},
+      {std::nextafter(twoToMinus27, 0.0), "74505805969238273", -8},
+      {0.01001262664794921875, "100126266479492188", -1},
+      {0.1, "100000000000000006", 0},
+      {1e-12 / 3, "333333333333333343", -12},
+      {1234567891234567816740864.0, "123456789123456782", 25},
+      {0.5, "5", 0},
+  };
+  for (const DigitsCase& c : cases) {
+    const drawing::Digits d = drawing::ReadDigits(c.value);
+    EXPECT_EQ(d.Text(), c.digits) << c.value;
+    EXPECT_EQ(d.exponent, c.exponent) << c.value;
+  }
+}
+
 TEST(CommaLocale, NumbersStillUseAPoint) {
   NumericLocale comma("de_DE.UTF-8");
   if (!comma.Active()) GTEST_SKIP() << "de_DE.UTF-8 missing";
