@@ -18,7 +18,7 @@ void PlacedTexts::AddArc(double centreX, double centreY, double radius, double s
 }
 
 void PlacedTexts::AddText(const std::string& text, double rotation, double x, double y) {
-  outlines_.push_back(drawing::OutlineOfText(text, drawing::kTextHeight, rotation, x, y));
+  Remember(drawing::OutlineOfText(text, drawing::kTextHeight, rotation, x, y));
   target_.AddText(text, rotation, x, y);
 }
 
@@ -34,7 +34,7 @@ void PlacedTexts::AddMarkCircle(drawing::MarkKind kind, double centreX, double c
 
 void PlacedTexts::AddMarkText(drawing::MarkKind kind, const std::string& text, double rotation,
                               double x, double y) {
-  outlines_.push_back(drawing::OutlineOfText(text, drawing::kMarkTextHeight, rotation, x, y));
+  Remember(drawing::OutlineOfText(text, drawing::kMarkTextHeight, rotation, x, y));
   target_.AddMarkText(kind, text, rotation, x, y);
 }
 
@@ -42,10 +42,18 @@ bool PlacedTexts::Fits(const drawing::TextOutline& outline, const PlateRect& are
   for (const drawing::Point& corner : outline) {
     if (!area.Holds(corner)) return false;
   }
-  for (const drawing::TextOutline& placed : outlines_) {
-    if (drawing::OutlinesOverlap(outline, placed)) return false;
+  const drawing::OutlineBox box = drawing::BoxOf(outline);
+  for (std::size_t i = 0; i < outlines_.size(); ++i) {
+    if (drawing::BoxesMeet(box, boxes_[i]) && drawing::OutlinesOverlap(outline, outlines_[i])) {
+      return false;
+    }
   }
   return true;
+}
+
+void PlacedTexts::Remember(const drawing::TextOutline& outline) {
+  outlines_.push_back(outline);
+  boxes_.push_back(drawing::BoxOf(outline));
 }
 
 }  // namespace design

@@ -34,8 +34,13 @@ class PlacedTexts : public drawing::DrawingSink {
   const std::vector<drawing::TextOutline>& Outlines() const { return outlines_; }
 
  private:
+  void Remember(const drawing::TextOutline& outline);
+
   drawing::DrawingSink& target_;
   std::vector<drawing::TextOutline> outlines_;
+  // Each outline's box, kept beside it: a label's search for a free place
+  // meets every placed text many times.
+  std::vector<drawing::OutlineBox> boxes_;
 };
 
 }  // namespace design

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -78,45 +79,68 @@ void ReadAllDigits(double value, Digits& d) {
 // false outside that range, where the text path answers.
 constexpr std::uint64_t kEighteenDigits = 1'000'000'000'000'000'000;
 constexpr std::uint64_t kSeventeenDigits = kEighteenDigits / 10;
+// 5^27 is the last power of five below 2^64.
+constexpr int kMaxScale = 27;
 __extension__ typedef unsigned __int128 Wide;
 
+constexpr std::array<std::uint64_t, kMaxScale + 1> kPowersOfFive = [] {
+  std::array<std::uint64_t, kMaxScale + 1> powers{};
+  powers[0] = 1;
+  for (std::size_t k = 1; k < powers.size(); ++k) powers[k] = powers[k - 1] * 5;
+  return powers;
+}();
+
+// "00" to "99".
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+void SetEighteenDigits(std::uint64_t number, int exponent, Digits& d) {
+  for (std::size_t i = Digits::kMax; i > 0; i -= 2) {
+    const std::size_t pair = 2 * static_cast<std::size_t>(number % 100);
+    d.digit[i - 2] = kDigitPairs[pair];
+    d.digit[i - 1] = kDigitPairs[pair + 1];
+    number /= 100;
+  }
+  d.count = Digits::kMax;
+  while (d.count > 0 && d.digit[static_cast<std::size_t>(d.count - 1)] == '0') --d.count;
+  d.exponent = exponent;
+}
+
 bool ReadDigitsExactly(double value, Digits& d) {
-  if (!std::isfinite(value)) return false;
-  int binaryExponent = 0;
-  const double fraction = std::frexp(std::fabs(value), &binaryExponent);
-  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-  const int e = binaryExponent - 53;
-  // First guess 10^(power - 1) <= |value| < 10^(power + 1), log10(2) being
-  // 78913 / 2^18 to well within the range of exponents a double has; the
-  // 18 digits themselves say when the guess is one off.
-  int power = ((binaryExponent - 1) * 78913 >> 18) + 1;
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const int biasedExponent = static_cast<int>(bits >> 52 & 0x7ff);
+  // Zeros, subnormals, infinities and NaN lie outside the range anyway.
+  if (biasedExponent == 0 || biasedExponent == 0x7ff) return false;
+  const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
+  const int e = biasedExponent - 1075;
+  // First guess 10^(power - 1) <= |value| < 10^(power + 1), from the binary
+  // exponent with log10(2) as 78913 / 2^18; the 18 digits themselves say
+  // when the guess is one off.
+  int power = ((e + 52) * 78913 >> 18) + 1;
   for (;;) {
     const int k = Digits::kMax - power;
-    // A 53-bit mantissa times 5^27 stays well within 128 bits.
-    if (k < 0 || k > 27) return false;
-    Wide scaled = mantissa;
-    for (int i = 0; i < k; ++i) scaled *= 5;
     const int shift = -(k + e);
-    if (shift <= 0 || shift >= 120) return false;
-    const Wide one = 1;
+    if (k < 0 || k > kMaxScale || shift <= 0 || shift >= 120) return false;
+    const Wide scaled = Wide{mantissa} * kPowersOfFive[static_cast<std::size_t>(k)];
     std::uint64_t whole = static_cast<std::uint64_t>(scaled >> shift);
     if (whole >= kEighteenDigits || whole < kSeventeenDigits) {
       power += whole >= kEighteenDigits ? 1 : -1;
       continue;
     }
+    const Wide one = 1;
     const Wide rest = scaled & ((one << shift) - 1);
     if (rest >= one << (shift - 1)) ++whole;  // a half rounds up
     if (whole == kEighteenDigits) {
       whole /= 10;
       ++power;
     }
-    for (int i = Digits::kMax - 1; i >= 0; --i) {
-      d.digit[static_cast<std::size_t>(i)] = static_cast<char>('0' + whole % 10);
-      whole /= 10;
-    }
-    d.count = Digits::kMax;
-    while (d.count > 0 && d.digit[static_cast<std::size_t>(d.count - 1)] == '0') --d.count;
-    d.exponent = power;
+    SetEighteenDigits(whole, power, d);
     return true;
   }
 }

@@ -56,13 +56,18 @@ TextOutline OutlineOfText(std::string_view text, double height, double rotation,
 bool OutlinesOverlap(const TextOutline& a, const TextOutline& b) {
   // Most pairs lie apart on the page's own axes: that settles them without
   // turning to each outline's sides.
-  const auto [aLeft, aRight] = Projection(a, 1, 0);
-  const auto [bLeft, bRight] = Projection(b, 1, 0);
-  if (aRight < bLeft || bRight < aLeft) return false;
-  const auto [aBottom, aTop] = Projection(a, 0, 1);
-  const auto [bBottom, bTop] = Projection(b, 0, 1);
-  if (aTop < bBottom || bTop < aBottom) return false;
+  if (!BoxesMeet(BoxOf(a), BoxOf(b))) return false;
   return !SeparatedAlongSidesOf(a, b) && !SeparatedAlongSidesOf(b, a);
+}
+
+OutlineBox BoxOf(const TextOutline& outline) {
+  const auto [left, right] = Projection(outline, 1, 0);
+  const auto [bottom, top] = Projection(outline, 0, 1);
+  return {left, right, bottom, top};
+}
+
+bool BoxesMeet(const OutlineBox& a, const OutlineBox& b) {
+  return !(a.right < b.left || b.right < a.left || a.top < b.bottom || b.top < a.bottom);
 }
 
 Point InsertionForCentre(Point centre, double height, double rotation) {

@@ -17,6 +17,17 @@ TextOutline OutlineOfText(std::string_view text, double height, double rotation,
 // Whether two outlines share any point (touching counts).
 bool OutlinesOverlap(const TextOutline& a, const TextOutline& b);
 
+// The smallest box on the page's axes around an outline: outlines whose
+// boxes do not meet do not overlap, which settles most pairs at once.
+struct OutlineBox {
+  double left;
+  double right;
+  double bottom;
+  double top;
+};
+OutlineBox BoxOf(const TextOutline& outline);
+bool BoxesMeet(const OutlineBox& a, const OutlineBox& b);
+
 // Where to put a text of `height` turned by `rotation` so that its box is
 // centred on `centre`.
 Point InsertionForCentre(Point centre, double height, double rotation);
