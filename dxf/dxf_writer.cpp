@@ -35,9 +35,8 @@ MarkStyle StyleOf(drawing::MarkKind kind) {
   return {"NODUS", kColour};
 }
 
-void Group(LineBuffer& lines, const char* code, std::string_view value) {
-  lines.Add(code);
-  lines.Add(value);
+void Group(LineBuffer& lines, std::string_view code, std::string_view value) {
+  lines.Add(code, value);
 }
 
 void EntityStart(LineBuffer& lines, const char* type, const char* layer = kLayer,

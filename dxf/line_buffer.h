@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,20 @@ class LineBuffer {
   void Add(std::string_view line) {
     text_ += line;
     text_ += "\r\n";
+  }
+
+  // Two lines at once, as a DXF group's code and value come: one growth of
+  // the text instead of four appends, for the tens of thousands of groups
+  // of a drawing with every mark.
+  void Add(std::string_view first, std::string_view second) {
+    const std::size_t at = text_.size();
+    text_.resize(at + first.size() + second.size() + 4);
+    char* out = std::copy(first.begin(), first.end(), text_.data() + at);
+    *out++ = '\r';
+    *out++ = '\n';
+    out = std::copy(second.begin(), second.end(), out);
+    *out++ = '\r';
+    *out = '\n';
   }
 
   // The lines joined, each followed by CR LF, the last one included.
