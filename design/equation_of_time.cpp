@@ -44,6 +44,10 @@ struct SolarElements {
   double meanAnomaly;
   double eccentricity;
   double obliquity;  // true obliquity, with the main term of nutation
+  // The sines of the mean anomaly and of twice it: both the equation of the
+  // centre and the equation of time need them.
+  double sinMeanAnomaly;
+  double sinTwiceMeanAnomaly;
 };
 
 double CenturiesFromJ2000(double julianDay) { return (julianDay - kJ2000) / kDaysPerCentury; }
@@ -56,18 +60,21 @@ double AscendingNode(double t) { return 125.04 - 1934.136 * t; }
 
 SolarElements ElementsAt(double julianDay) {
   const double t = CenturiesFromJ2000(julianDay);
+  const double meanAnomaly = 357.52911 + t * (35999.05029 - 0.0001537 * t);
   return {t,
           std::fmod(280.46646 + t * (36000.76983 + t * 0.0003032), 360),
-          357.52911 + t * (35999.05029 - 0.0001537 * t),
+          meanAnomaly,
           0.016708634 - t * (0.000042037 + 0.0000001267 * t),
-          MeanObliquityAt(t) + 0.00256 * Cos(AscendingNode(t))};
+          MeanObliquityAt(t) + 0.00256 * Cos(AscendingNode(t)),
+          Sin(meanAnomaly),
+          Sin(2 * meanAnomaly)};
 }
 
 double ApparentLongitude(const SolarElements& e) {
   const double m = e.meanAnomaly;
   const double t = e.t;
-  const double centre = Sin(m) * (1.914602 - t * (0.004817 + 0.000014 * t)) +
-                        Sin(2 * m) * (0.019993 - 0.000101 * t) + Sin(3 * m) * 0.000289;
+  const double centre = e.sinMeanAnomaly * (1.914602 - t * (0.004817 + 0.000014 * t)) +
+                        e.sinTwiceMeanAnomaly * (0.019993 - 0.000101 * t) + Sin(3 * m) * 0.000289;
   return e.meanLongitude + centre - 0.00569 - 0.00478 * Sin(AscendingNode(t));
 }
 
@@ -77,13 +84,12 @@ double DeclinationFrom(const SolarElements& e) {
 
 double EquationOfTimeFrom(const SolarElements& e) {
   const double meanLongitude = e.meanLongitude;
-  const double meanAnomaly = e.meanAnomaly;
   const double eccentricity = e.eccentricity;
   const double y = std::pow(std::tan(e.obliquity / 2 * DegToRad), 2);
-  const double radians = y * Sin(2 * meanLongitude) - 2 * eccentricity * Sin(meanAnomaly) +
-                         4 * eccentricity * y * Sin(meanAnomaly) * Cos(2 * meanLongitude) -
+  const double radians = y * Sin(2 * meanLongitude) - 2 * eccentricity * e.sinMeanAnomaly +
+                         4 * eccentricity * y * e.sinMeanAnomaly * Cos(2 * meanLongitude) -
                          0.5 * y * y * Sin(4 * meanLongitude) -
-                         1.25 * eccentricity * eccentricity * Sin(2 * meanAnomaly);
+                         1.25 * eccentricity * eccentricity * e.sinTwiceMeanAnomaly;
   // Four minutes of time to a degree.
   return 4 * radians / DegToRad;
 }
