@@ -27,13 +27,11 @@ struct SunMoment {
   double hourAngle;    // apparent, degrees, afternoon positive
 };
 
-// The sun at `clockHour` on a day, from the model itself or, for the
-// thousands of moments a trace asks for, from its table.
-SunMoment SunAtClock(const AnalemmaSite& site, double clockHour, double dayOfYear,
-                     bool tabulated) {
+// The sun at `clockHour` on a day, read from the model's table: a trace
+// asks for thousands of moments.
+SunMoment SunAtClock(const AnalemmaSite& site, double clockHour, double dayOfYear) {
   const double hoursUt = clockHour + ZoneMeridian(site.zone, site.longitude) / kDegreesPerHour;
-  const MeanSun sun =
-      tabulated ? TabulatedMeanSunOnDay(dayOfYear, hoursUt) : MeanSunOnDay(dayOfYear, hoursUt);
+  const MeanSun sun = TabulatedMeanSunOnDay(dayOfYear, hoursUt);
   return {sun.declination, kDegreesPerHour * (clockHour - 12) -
                                LongitudeCorrection(site.zone, site.longitude) +
                                sun.equationOfTime / kMinutesPerDegree};
@@ -82,16 +80,14 @@ struct Caster {
 };
 
 // The nodus's shadow at `clockHour` on a day, cast from the face that
-// CastingFace chooses. Given a `caster`, the sun is read from the table and
-// cast by it; otherwise from the model itself, point by point.
+// CastingFace chooses.
 std::optional<drawing::Point> ShadowAt(const AnalemmaSite& site, double clockHour,
                                        double dayOfYear, std::optional<bool> afternoon,
-                                       const Caster* caster) {
-  const SunMoment sun = SunAtClock(site, clockHour, dayOfYear, caster != nullptr);
+                                       const Caster& caster) {
+  const SunMoment sun = SunAtClock(site, clockHour, dayOfYear);
   const std::optional<double> across = CastingFace(site, sun.hourAngle, afternoon);
   if (!across) return std::nullopt;
-  if (caster) return ShadowOnPlane(caster->plate, caster->Nodus(*across), caster->Sun(sun));
-  return NodusShadow(site.latitude, sun.declination, sun.hourAngle, site.nodus, *across);
+  return ShadowOnPlane(caster.plate, caster.Nodus(*across), caster.Sun(sun));
 }
 
 // The margins of one trace's shadow, in days: the sun's angle from each
@@ -107,7 +103,7 @@ MarginsOf TraceMargins(const AnalemmaSite& site, double clockHour, std::optional
   for (Vec3& n : edges) n = (1 / (std::sqrt(Dot(n, n)) * turnPerDay)) * n;
   const double side = afternoon ? (*afternoon ? 1 : -1) : 0;
   return [=, &site, &caster](double day) {
-    const SunMoment moment = SunAtClock(site, clockHour, day, true);
+    const SunMoment moment = SunAtClock(site, clockHour, day);
     const Vec3 sun = caster.Sun(moment);
     PlateMargins m;
     for (const Vec3& n : edges) m.values[m.count++] = Dot(sun, n);
@@ -118,11 +114,6 @@ MarginsOf TraceMargins(const AnalemmaSite& site, double clockHour, std::optional
 
 }  // namespace
 
-std::optional<drawing::Point> AnalemmaPoint(const AnalemmaSite& site, double clockHour,
-                                            double dayOfYear) {
-  return ShadowAt(site, clockHour, dayOfYear, std::nullopt, nullptr);
-}
-
 std::vector<Polyline> Analemma(const AnalemmaSite& site, double clockHour) {
   // At the equator the style lies on the plate: the nodus's shadow is the
   // nodus itself.
@@ -131,7 +122,7 @@ std::vector<Polyline> Analemma(const AnalemmaSite& site, double clockHour) {
   const Caster caster(site);
   const auto trace = [&](std::optional<bool> afternoon) {
     const FaceCurve curve = [&](double day) {
-      return ShadowAt(site, clockHour, day, afternoon, &caster);
+      return ShadowAt(site, clockHour, day, afternoon, caster);
     };
     const MarginsOf margins = TraceMargins(site, clockHour, afternoon, caster);
     return TraceOnPlate(curve, CutsByMargins(margins, 0, kYearDays, kDayStep), plate,
@@ -149,8 +140,10 @@ std::vector<MonthMark> AnalemmaMonthMarks(const AnalemmaSite& site, double clock
   std::vector<MonthMark> marks;
   if (site.latitude == 0) return marks;
   const PlateRect plate = HorizontalPlateRect();
+  const Caster caster(site);
   for (int month = 1; month <= 12; ++month) {
-    const std::optional<drawing::Point> p = AnalemmaPoint(site, clockHour, DayOfYear(month, 1));
+    const std::optional<drawing::Point> p =
+        ShadowAt(site, clockHour, DayOfYear(month, 1), std::nullopt, caster);
     if (p && plate.Holds(*p)) marks.push_back({month, DateLabel(month, 1), *p});
   }
   return marks;

@@ -31,8 +31,8 @@ inline constexpr double kHourAngleChangePerDay = 0.2;
 // The shadow of the nodus at one clock time over the year: for a dial
 // that reads a zone's clock, the figure eight its nodus draws at
 // `clockHour` (12 for noon) on every day. The sun's declination and the
-// equation of time are the mean sun of each day (MeanSunOnDay) at that
-// moment's UT; the hour angle takes the longitude, zone and summer time
+// equation of time are the mean sun of each day (MeanSunOnDay, read from
+// its table, TabulatedMeanSunOnDay) at that moment's UT; the hour angle takes the longitude, zone and summer time
 // from `zone` as the hour lines do. Only where the sun is up and only on
 // the plate, by TraceOnPlate's rules to kChordTolerance; a thick style
 // casts from the face the hour lines use at that hour angle, so the curve
@@ -40,13 +40,8 @@ inline constexpr double kHourAngleChangePerDay = 0.2;
 // has no analemma: the caller leaves it out (see CorrectionTableApplies).
 std::vector<Polyline> Analemma(const AnalemmaSite& site, double clockHour);
 
-// The analemma's point on a day of the year (days after the 1st of
-// January of a common year), or none when the sun is down.
-std::optional<drawing::Point> AnalemmaPoint(const AnalemmaSite& site, double clockHour,
-                                            double dayOfYear);
-
 // The analemma's points on the first of each month that fall on the plate,
-// with their month's label ("Jan 1").
+// with their month's label ("Jan 1"), from the same sun as the curve.
 struct MonthMark {
   int month;
   std::string label;

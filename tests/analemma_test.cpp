@@ -128,6 +128,11 @@ TEST_P(AnalemmaAt, FollowsTheShadowAtClockTimeEveryDay) {
   }
 }
 
+// The marks are read from the same sun table as the curve they sit on,
+// within 1e-6 degrees of the model: a few billionths of a gnomon length on
+// the plate, thousands of times less than the chords may stray.
+constexpr double kSunTableShadowError = 1e-7;
+
 TEST_P(AnalemmaAt, MarksTheFirstOfEachMonthOnTheShadow) {
   const Site site = WithDefaultNodus(GetParam());
   const std::vector<design::MonthMark> marks = design::AnalemmaMonthMarks(site.dial, 12);
@@ -141,8 +146,8 @@ TEST_P(AnalemmaAt, MarksTheFirstOfEachMonthOnTheShadow) {
     const design::MonthMark& mark = marks[next++];
     EXPECT_EQ(mark.month, month);
     EXPECT_EQ(mark.label, std::string(kMonthNames[month - 1]) + " 1");
-    EXPECT_NEAR(mark.point.x, p->x, 1e-9) << mark.label;
-    EXPECT_NEAR(mark.point.y, p->y, 1e-9) << mark.label;
+    EXPECT_NEAR(mark.point.x, p->x, kSunTableShadowError) << mark.label;
+    EXPECT_NEAR(mark.point.y, p->y, kSunTableShadowError) << mark.label;
   }
   EXPECT_EQ(next, marks.size());
   EXPECT_GE(marks.size(), 10u);
