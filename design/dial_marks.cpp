@@ -130,8 +130,6 @@ void DrawDualNumerals(PlacedTexts& sink, double latitude, double longitude, cons
   }
 }
 
-// A tick across the analemma at the first of each month; on `labelled`
-// analemmas the month's name beside it.
 // The direction of the chord nearest to `p`, as a unit vector; none for
 // chains without a chord of any length.
 std::optional<Point> NearestChordDirection(const std::vector<Polyline>& chains, Point p) {
@@ -145,10 +143,12 @@ std::optional<Point> NearestChordDirection(const std::vector<Polyline>& chains, 
       if (length2 == 0) continue;
       const double f = std::clamp(
           ((p.x - chain[i - 1].x) * dx + (p.y - chain[i - 1].y) * dy) / length2, 0.0, 1.0);
-      const double distance =
-          std::hypot(p.x - chain[i - 1].x - f * dx, p.y - chain[i - 1].y - f * dy);
-      if (distance < nearest) {
-        nearest = distance;
+      const double offX = p.x - chain[i - 1].x - f * dx;
+      const double offY = p.y - chain[i - 1].y - f * dy;
+      // Squared: only the order of the distances counts.
+      const double distance2 = offX * offX + offY * offY;
+      if (distance2 < nearest) {
+        nearest = distance2;
         direction = Point{dx / std::sqrt(length2), dy / std::sqrt(length2)};
       }
     }
@@ -156,6 +156,8 @@ std::optional<Point> NearestChordDirection(const std::vector<Polyline>& chains, 
   return direction;
 }
 
+// A tick across the analemma at the first of each month; on `labelled`
+// analemmas the month's name beside it.
 void DrawMonthMarks(PlacedTexts& sink, const AnalemmaSite& site, double clockHour,
                     const std::vector<Polyline>& chains, bool labelled) {
   for (const MonthMark& mark : AnalemmaMonthMarks(site, clockHour)) {
