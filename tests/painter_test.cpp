@@ -1,0 +1,222 @@
+// The painted drawing: at true size on a PDF writer's or a printer's pages,
+// laid out as the PDF template lays them out, and fitted into a preview.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QRect>
+#include <memory>
+#include <string>
+
+#include "design/dial_options.h"
+#include "painted_design.h"
+#include "painter/painted_drawing.h"
+#include "painter/true_size_print.h"
+#include "pdf/pdf_document.h"
+#include "poppler_reading.h"
+#include "temp_folder.h"
+
+namespace {
+
+constexpr double kPointsPerMm = 72 / 25.4;
+
+design::DialOptions EveryMark() {
+  design::DialOptions options;
+  options.minuteStep = 5;
+  options.dateLines = design::DateLineSet::Months;
+  options.analemma = design::AnalemmaTimes::EveryHour;
+  options.styleThickness = 0.03;
+  return options;
+}
+
+enum class Device { PdfWriter, Printer };
+
+struct PrintCase {
+  const char* name;
+  drawing::Paper paper;
+  drawing::PrintLength gnomonLength;
+  bool everyMark;
+  Device device;
+  double checkMm;
+};
+
+const PrintCase kPrintCases[] = {
+    {"A4 one page", drawing::Paper::A4, {20, drawing::LengthUnit::Millimetre}, false,
+     Device::PdfWriter, 100},
+    {"A4 plain", drawing::Paper::A4, {100, drawing::LengthUnit::Millimetre}, false,
+     Device::PdfWriter, 100},
+    {"A4 every mark, printer", drawing::Paper::A4, {150, drawing::LengthUnit::Millimetre}, true,
+     Device::Printer, 100},
+    {"Letter", drawing::Paper::Letter, {4, drawing::LengthUnit::Inch}, true, Device::PdfWriter,
+     101.6},
+    {"Letter printer", drawing::Paper::Letter, {0.8, drawing::LengthUnit::Inch}, false,
+     Device::Printer, 101.6},
+    {"A3 turned", drawing::Paper::A3, {25, drawing::LengthUnit::Centimetre}, false,
+     Device::PdfWriter, 100},
+};
+
+void PrintTo(const PrintCase& c, std::ostream* out) { *out << c.name; }
+
+class TrueSizePrint : public ::testing::TestWithParam<PrintCase> {
+ protected:
+  void SetUp() override {
+    if (!HavePoppler()) GTEST_SKIP() << "poppler-utils missing";
+    const PrintCase& c = GetParam();
+    design::DialOptions options = c.everyMark ? EveryMark() : design::DialOptions{};
+    pdf::PdfDocument document(c.gnomonLength, c.paper);
+    painter::PaintedDrawing painted;
+    ASSERT_EQ(PaintDesign(painted, document, template_, options).outcome,
+              design::DesignOutcome::Finished);
+    if (c.device == Device::Printer) {
+      QPrinter printer(QPrinter::HighResolution);
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(QString::fromStdString(printed_));
+      printer.setFullPage(true);
+      pages_ = painter::PrintTrueSize(painted, printer, c.gnomonLength, c.paper);
+    } else {
+      QPdfWriter writer(QString::fromStdString(printed_));
+      pages_ = painter::PrintTrueSize(painted, writer, c.gnomonLength, c.paper);
+    }
+  }
+
+  TempFolder folder_;
+  std::string template_ = folder_.File("template.pdf");
+  std::string printed_ = folder_.File("printed.pdf");
+  int pages_ = 0;
+};
+
+TEST_P(TrueSizePrint, LaysOutTheTemplatesPages) {
+  const std::vector<PageSize> expected = PageSizes(template_);
+  const std::vector<PageSize> printed = PageSizes(printed_);
+  ASSERT_EQ(printed.size(), expected.size());
+  EXPECT_EQ(pages_, static_cast<int>(expected.size()));
+  for (std::size_t page = 0; page < printed.size(); ++page) {
+    EXPECT_NEAR(printed[page].width, expected[page].width, 1) << "page " << page + 1;
+    EXPECT_NEAR(printed[page].height, expected[page].height, 1) << "page " << page + 1;
+  }
+}
+
+// Rendered at 254 dpi, ten pixels to the millimetre.
+TEST_P(TrueSizePrint, PrintsTheCheckBarAtItsLength) {
+  for (int page : {1, pages_}) {
+    const Raster raster = Render(printed_, page, 254, folder_);
+    const double barPoints = LongestBlackRun(raster) * 72.0 / 254;
+    EXPECT_NEAR(barPoints, GetParam().checkMm * kPointsPerMm, 0.2 * kPointsPerMm)
+        << "page " << page;
+  }
+}
+
+// Every page is named as the template names it, the key only on the first.
+TEST_P(TrueSizePrint, NamesThePagesAsTheTemplateDoes) {
+  for (int page = 1; page <= pages_; ++page) {
+    const std::string printed = PageText(printed_, page);
+    const std::string expected = PageText(template_, page);
+    for (const std::string& words :
+         {std::string("page ") + std::to_string(page) + " of " + std::to_string(pages_),
+          std::string("Assembly ("), std::string("overlap: lay the left edge of page"),
+          std::string("this bar must measure exactly")}) {
+      EXPECT_EQ(printed.find(words) != std::string::npos,
+                expected.find(words) != std::string::npos)
+          << "page " << page << ": " << words << "\n" << printed;
+    }
+  }
+}
+
+int BluePixels(const std::string& pdf, int page, const TempFolder& folder) {
+  const Raster raster = Render(pdf, page, 72, folder);
+  int blue = 0;
+  for (int y = 0; y < raster.height; ++y) {
+    for (int x = 0; x < raster.width; ++x) blue += Blue(raster.At(x, y));
+  }
+  return blue;
+}
+
+// A page shows part of the drawing in its blue where the template's page
+// does, and is blank where the template's is (a corner beyond the plate).
+TEST_P(TrueSizePrint, ShowsTheDrawingOnTheTemplatesPages) {
+  for (int page = 1; page <= pages_; ++page) {
+    EXPECT_EQ(BluePixels(printed_, page, folder_) > 50, BluePixels(template_, page, folder_) > 50)
+        << "page " << page;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Papers, TrueSizePrint, ::testing::ValuesIn(kPrintCases));
+
+// The box of every pixel that is not white.
+QRect InkBox(const QImage& image) {
+  QRect box;
+  for (int y = 0; y < image.height(); ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if ((line[x] & 0xFFFFFF) != 0xFFFFFF) box |= QRect(x, y, 1, 1);
+    }
+  }
+  return box;
+}
+
+painter::PaintedDrawing PaintedDial(const design::DialOptions& options) {
+  TempFolder folder;
+  pdf::PdfDocument document({100, drawing::LengthUnit::Millimetre}, drawing::Paper::A4);
+  painter::PaintedDrawing painted;
+  EXPECT_EQ(PaintDesign(painted, document, folder.File("t.pdf"), options).outcome,
+            design::DesignOutcome::Finished);
+  return painted;
+}
+
+QImage Preview(const painter::PaintedDrawing& painted, const QRectF& target) {
+  QImage image(1200, 900, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painted.PaintPreview(painter, target);
+  return image;
+}
+
+// The plate fills the rectangle across its tighter side, with no more than
+// the picture's margin to spare, and stays inside it however the rectangle
+// is shaped and wherever it lies.
+TEST(Preview, FitsTheDrawingIntoTheRectangle) {
+  const painter::PaintedDrawing painted = PaintedDial(EveryMark());
+  const double width = painted.Extent().MaxX() - painted.Extent().MinX();
+  const double height = painted.Extent().MaxY() - painted.Extent().MinY();
+  const QRectF targets[] = {{0, 0, 1200, 900}, {100, 50, 1000, 300}, {700, 20, 300, 860},
+                            {10, 10, 80, 60}};
+  for (const QRectF& target : targets) {
+    const QRect ink = InkBox(Preview(painted, target));
+    SCOPED_TRACE(testing::Message() << "target " << target.x() << "," << target.y() << " "
+                                    << target.width() << "x" << target.height());
+    ASSERT_FALSE(ink.isNull());
+    EXPECT_TRUE(target.adjusted(-1, -1, 1, 1).contains(QRectF(ink)));
+    const double scale = std::min(target.width() / (width + 0.2), target.height() / (height + 0.2));
+    EXPECT_NEAR(ink.width(), width * scale, width * scale * 0.05 + 3);
+    EXPECT_NEAR(ink.height(), height * scale, height * scale * 0.05 + 3);
+    EXPECT_NEAR(ink.center().x(), target.center().x(), target.width() * 0.05 + 2);
+    EXPECT_NEAR(ink.center().y(), target.center().y(), target.height() * 0.05 + 2);
+  }
+}
+
+int Count(const QImage& image, bool (*colour)(QRgb)) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) count += colour(line[x]);
+  }
+  return count;
+}
+
+bool Red(QRgb p) { return qRed(p) > 160 && qGreen(p) < 120 && qBlue(p) < 120; }
+bool BluePixel(QRgb p) { return qBlue(p) > 160 && qRed(p) < 120 && qGreen(p) < 120; }
+
+// The second half of the year's date lines are red, as in the picture and
+// the template; everything else is blue.
+TEST(Preview, ShowsEachKindInItsColour) {
+  const QRectF target(0, 0, 1200, 900);
+  const QImage plain = Preview(PaintedDial({}), target);
+  EXPECT_GT(Count(plain, BluePixel), 1000);
+  EXPECT_EQ(Count(plain, Red), 0);
+  const QImage marked = Preview(PaintedDial(EveryMark()), target);
+  EXPECT_GT(Count(marked, Red), 200);
+}
+
+}  // namespace
