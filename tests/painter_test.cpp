@@ -205,18 +205,60 @@ int Count(const QImage& image, bool (*colour)(QRgb)) {
   return count;
 }
 
-bool Red(QRgb p) { return qRed(p) > 160 && qGreen(p) < 120 && qBlue(p) < 120; }
-bool BluePixel(QRgb p) { return qBlue(p) > 160 && qRed(p) < 120 && qGreen(p) < 120; }
+// Red or blue, or the lighter shade of either at a line's smoothed edge.
+bool Reddish(QRgb p) { return qRed(p) > qGreen(p) + 30 && qRed(p) > qBlue(p) + 30; }
+bool Bluish(QRgb p) { return qBlue(p) > qRed(p) + 30 && qBlue(p) > qGreen(p) + 30; }
 
-// The second half of the year's date lines are red, as in the picture and
-// the template; everything else is blue.
+struct ColourCase {
+  const char* entity;
+  void (*draw)(painter::PaintedDrawing&);
+  bool (*colour)(QRgb);
+};
+
+// A line, an arc, a circle or a text of each kind, alone: each in the
+// colour the picture and the template give it.
+const ColourCase kColourCases[] = {
+    {"hour line", [](painter::PaintedDrawing& d) { d.AddLine(0, 0, 1, 0.5); }, Bluish},
+    {"sub-hour line", [](painter::PaintedDrawing& d) { d.AddSubHourLine(0, 0, 1, 0.5); },
+     Bluish},
+    {"arc", [](painter::PaintedDrawing& d) { d.AddArc(0, 0, 1, 10, 80); }, Bluish},
+    {"text", [](painter::PaintedDrawing& d) { d.AddText("XII", 0, 0, 0); }, Bluish},
+    {"first half-year's date line",
+     [](painter::PaintedDrawing& d) {
+       d.AddMarkLine(drawing::MarkKind::DatesFirstHalf, 0, 0, 1, 0.5);
+     },
+     Bluish},
+    {"second half-year's date line",
+     [](painter::PaintedDrawing& d) {
+       d.AddMarkLine(drawing::MarkKind::DatesSecondHalf, 0, 0, 1, 0.5);
+     },
+     Reddish},
+    {"second half-year's circle",
+     [](painter::PaintedDrawing& d) {
+       d.AddMarkCircle(drawing::MarkKind::DatesSecondHalf, 0, 0, 0.5);
+     },
+     Reddish},
+    {"second half-year's date",
+     [](painter::PaintedDrawing& d) {
+       d.AddMarkText(drawing::MarkKind::DatesSecondHalf, "Aug 1", 0, 0, 0);
+     },
+     Reddish},
+    {"analemma",
+     [](painter::PaintedDrawing& d) { d.AddMarkLine(drawing::MarkKind::Analemma, 0, 0, 1, 0.5); },
+     Bluish},
+    {"nodus", [](painter::PaintedDrawing& d) { d.AddMarkCircle(drawing::MarkKind::Nodus, 0, 0, 0.5); },
+     Bluish},
+};
+
 TEST(Preview, ShowsEachKindInItsColour) {
-  const QRectF target(0, 0, 1200, 900);
-  const QImage plain = Preview(PaintedDial({}), target);
-  EXPECT_GT(Count(plain, BluePixel), 1000);
-  EXPECT_EQ(Count(plain, Red), 0);
-  const QImage marked = Preview(PaintedDial(EveryMark()), target);
-  EXPECT_GT(Count(marked, Red), 200);
+  for (const ColourCase& c : kColourCases) {
+    painter::PaintedDrawing painted;
+    c.draw(painted);
+    const QImage image = Preview(painted, QRectF(0, 0, 400, 300));
+    const int all = Count(image, [](QRgb p) { return (p & 0xFFFFFF) != 0xFFFFFF; });
+    EXPECT_GT(Count(image, c.colour), all / 2) << c.entity;
+    EXPECT_EQ(Count(image, c.colour == Reddish ? Bluish : Reddish), 0) << c.entity;
+  }
 }
 
 }  // namespace
