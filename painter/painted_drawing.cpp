@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <algorithm>
+#include <cmath>
 
 #include "drawing/arc_geometry.h"
 #include "drawing/ink.h"
@@ -55,16 +56,29 @@ void AddArcTo(QPainterPath& path, double centreX, double centreY, double radius,
              -sweep);
 }
 
+double DistanceToSegment(const QLineF& line, double x, double y) {
+  const double dx = line.dx();
+  const double dy = line.dy();
+  const double length2 = dx * dx + dy * dy;
+  const double along =
+      length2 == 0
+          ? 0
+          : std::clamp(((x - line.x1()) * dx + (y - line.y1()) * dy) / length2, 0.0, 1.0);
+  return std::hypot(x - line.x1() - along * dx, y - line.y1() - along * dy);
+}
+
 }  // namespace
 
 void PaintedDrawing::AddLine(double startX, double startY, double endX, double endY) {
   lines_.append(QLineF(startX, startY, endX, endY));
+  Remember(lines_.back());
   extent_.Include(startX, startY);
   extent_.Include(endX, endY);
 }
 
 void PaintedDrawing::AddSubHourLine(double startX, double startY, double endX, double endY) {
   subHourLines_.append(QLineF(startX, startY, endX, endY));
+  Remember(subHourLines_.back());
   extent_.Include(startX, startY);
   extent_.Include(endX, endY);
 }
@@ -84,6 +98,7 @@ void PaintedDrawing::AddText(const std::string& text, double rotation, double x,
 void PaintedDrawing::AddMarkLine(drawing::MarkKind kind, double startX, double startY,
                                  double endX, double endY) {
   markLines_[Index(kind)].append(QLineF(startX, startY, endX, endY));
+  Remember(markLines_[Index(kind)].back());
   extent_.Include(startX, startY);
   extent_.Include(endX, endY);
 }
@@ -98,6 +113,30 @@ void PaintedDrawing::AddMarkText(drawing::MarkKind kind, const std::string& text
                                  double rotation, double x, double y) {
   markTexts_[Index(kind)].push_back({QString::fromStdString(text), rotation, x, y});
   extent_.IncludeText(text, drawing::kMarkTextHeight, rotation, x, y);
+}
+
+void PaintedDrawing::SetLineMeaning(const drawing::LineMeaning& meaning) {
+  meaningful_ = meaning.kind != drawing::LineMeaning::Kind::None;
+  if (meaningful_) meanings_.push_back(meaning);
+}
+
+void PaintedDrawing::Remember(const QLineF& line) {
+  if (meaningful_) meantLines_.push_back({line, meanings_.size() - 1});
+}
+
+std::optional<drawing::LineMeaning> PaintedDrawing::Pick(double x, double y,
+                                                         double tolerance) const {
+  const MeantLine* nearest = nullptr;
+  double nearestDistance = tolerance;
+  for (const MeantLine& meant : meantLines_) {
+    const double distance = DistanceToSegment(meant.line, x, y);
+    if (distance <= nearestDistance) {
+      nearestDistance = distance;
+      nearest = &meant;
+    }
+  }
+  if (!nearest) return std::nullopt;
+  return meanings_[nearest->meaning];
 }
 
 QTransform PaintedDrawing::PreviewTransform(const QRectF& target) const {

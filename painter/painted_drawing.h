@@ -7,11 +7,13 @@
 #include <QTransform>
 #include <QVector>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "drawing/drawing_extent.h"
 #include "drawing/drawing_sink.h"
+#include "drawing/line_meaning.h"
 
 class QPainter;
 class QRectF;
@@ -46,6 +48,12 @@ class PaintedDrawing : public drawing::DrawingSink {
                      double radius) override;
   void AddMarkText(drawing::MarkKind kind, const std::string& text, double rotation, double x,
                    double y) override;
+  void SetLineMeaning(const drawing::LineMeaning& meaning) override;
+
+  // What the line nearest (x, y) stands for (its clock time, its dates),
+  // among the lines that stand for something and pass within `tolerance`,
+  // all in drawing units; none when no such line is that near.
+  std::optional<drawing::LineMeaning> Pick(double x, double y, double tolerance) const;
 
   // Everything drawn, without a margin.
   const drawing::DrawingExtent& Extent() const { return extent_; }
@@ -69,7 +77,18 @@ class PaintedDrawing : public drawing::DrawingSink {
     double y;
   };
 
+  // A line that stands for meanings_[meaning].
+  struct MeantLine {
+    QLineF line;
+    std::size_t meaning;
+  };
+
+  void Remember(const QLineF& line);
+
   drawing::DrawingExtent extent_;
+  bool meaningful_ = false;
+  std::vector<drawing::LineMeaning> meanings_;
+  std::vector<MeantLine> meantLines_;
   QVector<QLineF> lines_;
   QPainterPath arcs_;
   QVector<QLineF> subHourLines_;

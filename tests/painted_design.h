@@ -37,6 +37,9 @@ class DocumentAndSink : public drawing::DrawingDocument {
                    double y) override {
     tee_.AddMarkText(kind, text, rotation, x, y);
   }
+  void SetLineMeaning(const drawing::LineMeaning& meaning) override {
+    tee_.SetLineMeaning(meaning);
+  }
   std::string Bytes() const override { return saved_.Bytes(); }
   std::string_view Format() const override { return saved_.Format(); }
 

@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QRect>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "design/dial_options.h"
@@ -258,6 +259,64 @@ TEST(Preview, ShowsEachKindInItsColour) {
     const int all = Count(image, [](QRgb p) { return (p & 0xFFFFFF) != 0xFFFFFF; });
     EXPECT_GT(Count(image, c.colour), all / 2) << c.entity;
     EXPECT_EQ(Count(image, c.colour == Reddish ? Bluish : Reddish), 0) << c.entity;
+  }
+}
+
+// A split noon, a sub-hour line, a date line and the frame around them.
+painter::PaintedDrawing MeantLines() {
+  painter::PaintedDrawing drawing;
+  drawing.AddLine(-1, 0, -1, 1);
+  drawing.SetLineMeaning(drawing::LineMeaning::ClockTime(12, 0));
+  drawing.AddLine(-0.02, 0, -0.02, 1);
+  drawing.AddLine(0.02, 0, 0.02, 1);
+  drawing.SetLineMeaning(drawing::LineMeaning::ClockTime(14, 35));
+  drawing.AddSubHourLine(0.4, 0.5, 0.8, 1);
+  drawing.SetLineMeaning(drawing::LineMeaning::Dates("Mar 20 / Sep 23"));
+  drawing.AddMarkLine(drawing::MarkKind::DatesFirstHalf, -1, 0.3, 0, 0.35);
+  drawing.AddMarkLine(drawing::MarkKind::DatesFirstHalf, 0, 0.35, 1, 0.3);
+  drawing.SetLineMeaning({});
+  drawing.AddMarkLine(drawing::MarkKind::Analemma, 0.5, 0.1, 0.5, 0.2);
+  drawing.AddLine(1, 0, 1, 1);
+  return drawing;
+}
+
+}  // namespace
+
+namespace drawing {
+void PrintTo(const LineMeaning& meaning, std::ostream* out) {
+  *out << static_cast<int>(meaning.kind) << " " << meaning.hour << ":" << meaning.minute << " "
+       << meaning.dates;
+}
+}  // namespace drawing
+
+namespace {
+
+struct PickCase {
+  double x, y, tolerance;
+  std::optional<drawing::LineMeaning> meaning;
+};
+
+const PickCase kPicks[] = {
+    {0.03, 0.8, 0.02, drawing::LineMeaning::ClockTime(12, 0)},
+    {-0.035, 0.8, 0.02, drawing::LineMeaning::ClockTime(12, 0)},
+    {0.6, 0.76, 0.02, drawing::LineMeaning::ClockTime(14, 35)},
+    // Beyond the line's inner end.
+    {0.3, 0.375, 0.02, std::nullopt},
+    {0.5, 0.34, 0.02, drawing::LineMeaning::Dates("Mar 20 / Sep 23")},
+    // Nearer the date line than the noon line.
+    {0.035, 0.347, 0.02, drawing::LineMeaning::Dates("Mar 20 / Sep 23")},
+    {0.025, 0.33, 0.02, drawing::LineMeaning::ClockTime(12, 0)},
+    // Lines that stand for nothing: the frame, the analemma.
+    {-1, 0.8, 0.02, std::nullopt},
+    {1.005, 0.8, 0.02, std::nullopt},
+    {0.5, 0.15, 0.02, std::nullopt},
+    {0.06, 0.8, 0.02, std::nullopt},
+};
+
+TEST(Pick, NamesWhatTheNearestLineStandsFor) {
+  const painter::PaintedDrawing drawing = MeantLines();
+  for (const PickCase& c : kPicks) {
+    EXPECT_EQ(drawing.Pick(c.x, c.y, c.tolerance), c.meaning) << c.x << ", " << c.y;
   }
 }
 
