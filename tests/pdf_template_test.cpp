@@ -175,6 +175,29 @@ TEST(PdfScale, PlacesTheDrawingsTextsAtTrueSize) {
   }
 }
 
+// The template's bytes as the first PDF writer made them: its pages,
+// furniture and drawing are drawn from shared layouts that other formats
+// use too, and a change there must not reach these files.
+TEST(PdfBytes, StayAsTheyWereWritten) {
+  const struct {
+    std::vector<std::string> args;
+    const char* golden;
+  } cases[] = {
+      {{"--paper=a4"}, "default-site-a4.pdf"},
+      {{"--paper=a4", "--gnomon-length=60mm", "--minutes=15", "--date-lines=solstices"},
+       "solstice-lines-a4.pdf"},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    std::vector<std::string> args = c.args;
+    args.push_back("--pdf=" + folder.File("t.pdf"));
+    ASSERT_EQ(RunTool(args).exitCode, 0);
+    const std::string golden = ReadFile(ZRD_TEST_DATA "/" + std::string(c.golden));
+    EXPECT_TRUE(ReadFile(folder.File("t.pdf")) == golden)
+        << c.golden;
+  }
+}
+
 TEST(PdfLocale, BytesDoNotDependOnTheLocale) {
   locale_t german = ::newlocale(LC_ALL_MASK, "de_DE.UTF-8", nullptr);
   if (german == nullptr) GTEST_SKIP() << "de_DE.UTF-8 missing";
