@@ -8,6 +8,7 @@
 #include "drawing/arc_geometry.h"
 #include "drawing/ink.h"
 #include "drawing/text_style.h"
+#include "painter/ink_colour.h"
 #include "painter/painter_text.h"
 
 namespace painter {
@@ -19,8 +20,6 @@ constexpr double kPreviewLineWidth = 1.2;
 constexpr double kPreviewThinWidth = 0.7;
 // Dashes of the second half-year's date lines, in line widths.
 constexpr double kPreviewDash = 5;
-
-QColor ColourOf(const drawing::Rgb& ink) { return QColor::fromRgbF(ink.red, ink.green, ink.blue); }
 
 std::size_t Index(drawing::MarkKind kind) { return static_cast<std::size_t>(kind); }
 

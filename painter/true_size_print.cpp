@@ -9,13 +9,12 @@
 #include "drawing/ink.h"
 #include "drawing/page_furniture.h"
 #include "drawing/tile_layout.h"
+#include "painter/ink_colour.h"
 #include "painter/painted_drawing.h"
 #include "painter/painter_text.h"
 
 namespace painter {
 namespace {
-
-QColor ColourOf(const drawing::Rgb& ink) { return QColor::fromRgbF(ink.red, ink.green, ink.blue); }
 
 QPageSize::PageSizeId SizeId(drawing::Paper paper) {
   switch (paper) {

@@ -1,6 +1,5 @@
 #include "pdf/pdf_document.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -8,7 +7,6 @@
 #include "drawing/ink.h"
 #include "drawing/text_style.h"
 #include "pdf/pdf_file.h"
-#include "pdf/pdf_number.h"
 
 namespace pdf {
 namespace {
@@ -116,7 +114,8 @@ void PdfDocument::AddMarkText(drawing::MarkKind kind, const std::string& text, d
   extent_.IncludeText(text, drawing::kMarkTextHeight, rotation, x, y);
 }
 
-void PdfDocument::DrawTile(PageContent& page, const drawing::TileLayout& layout, int column, int row) const {
+void PdfDocument::DrawTile(PageContent& page, const drawing::TileLayout& layout, int column,
+                           int row) const {
   const Placement at{drawing::PointsPerUnit(gnomonLength_), layout.PageX(column, 0),
                      layout.PageY(row, 0)};
   page.SaveClippedTo(layout.contentLeft, layout.contentBottom, layout.contentWidth,

@@ -116,7 +116,9 @@ std::string MarkGroupAttributes(std::size_t kind, const char* part, double dashU
                                          "dual-numerals", "nodus"};
   std::string attributes;
   Attribute(attributes, "id", std::string(kIds[kind]) + part);
-  if (drawing::DashedMark(KindAt(kind)) && dashUnits > 0) Attribute(attributes, "stroke-dasharray", dashUnits);
+  if (drawing::DashedMark(KindAt(kind)) && dashUnits > 0) {
+    Attribute(attributes, "stroke-dasharray", dashUnits);
+  }
   return attributes;
 }
 

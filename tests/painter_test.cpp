@@ -247,7 +247,8 @@ const ColourCase kColourCases[] = {
     {"analemma",
      [](painter::PaintedDrawing& d) { d.AddMarkLine(drawing::MarkKind::Analemma, 0, 0, 1, 0.5); },
      Bluish},
-    {"nodus", [](painter::PaintedDrawing& d) { d.AddMarkCircle(drawing::MarkKind::Nodus, 0, 0, 0.5); },
+    {"nodus",
+     [](painter::PaintedDrawing& d) { d.AddMarkCircle(drawing::MarkKind::Nodus, 0, 0, 0.5); },
      Bluish},
 };
 
