@@ -1,6 +1,5 @@
 #include "painter/true_size_print.h"
 
-#include <QMarginsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -126,19 +125,21 @@ int PrintTrueSize(const PaintedDrawing& drawing, QPagedPaintDevice& device,
       drawing::LayOutTiles(drawing::ExtentOnPaper(drawing.Extent(), gnomonLength), paper);
   const auto orientation = layout.sheet.width > layout.sheet.height ? QPageLayout::Landscape
                                                                     : QPageLayout::Portrait;
-  device.setPageLayout(QPageLayout(QPageSize(SizeId(paper)), orientation, QMarginsF(),
-                                   QPageLayout::Point));
+  QPageLayout page = device.pageLayout();
+  page.setPageSize(QPageSize(SizeId(paper)));
+  page.setOrientation(orientation);
+  device.setPageLayout(page);
   QPainter painter;
   if (!painter.begin(&device)) throw std::runtime_error("the printer cannot be painted on");
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setFont(TextFont());
-  const QTransform page = PageTransform(device);
+  const QTransform onPaper = PageTransform(device);
   const Strokes strokes = PrintedStrokes(gnomonLength);
   const double scale = drawing::PointsPerUnit(gnomonLength);
   for (int row = 0; row < layout.rows; ++row) {
     for (int column = 0; column < layout.columns; ++column) {
       if (row > 0 || column > 0) device.newPage();
-      painter.setWorldTransform(page);
+      painter.setWorldTransform(onPaper);
       PaintTile(painter, drawing, layout, strokes, scale, column, row);
       painter.setFont(TextFont());
       PaintFurniture(painter, drawing::FurnitureOfPage(layout, paper, column, row));

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QRect>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "design/dial_options.h"
@@ -32,7 +35,9 @@ design::DialOptions EveryMark() {
   return options;
 }
 
-enum class Device { PdfWriter, Printer };
+// A PDF writer; a printer writing a PDF file, painting from the paper's
+// corner or, as a printer does by default, from inside its margins.
+enum class Device { PdfWriter, Printer, PrinterInMargins };
 
 struct PrintCase {
   const char* name;
@@ -54,6 +59,8 @@ const PrintCase kPrintCases[] = {
      101.6},
     {"Letter printer", drawing::Paper::Letter, {0.8, drawing::LengthUnit::Inch}, false,
      Device::Printer, 101.6},
+    {"A4 printer in margins", drawing::Paper::A4, {80, drawing::LengthUnit::Millimetre}, true,
+     Device::PrinterInMargins, 100},
     {"A3 turned", drawing::Paper::A3, {25, drawing::LengthUnit::Centimetre}, false,
      Device::PdfWriter, 100},
 };
@@ -70,14 +77,16 @@ class TrueSizePrint : public ::testing::TestWithParam<PrintCase> {
     painter::PaintedDrawing painted;
     ASSERT_EQ(PaintDesign(painted, document, template_, options).outcome,
               design::DesignOutcome::Finished);
-    if (c.device == Device::Printer) {
+    if (c.device != Device::PdfWriter) {
       QPrinter printer(QPrinter::HighResolution);
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(QString::fromStdString(printed_));
-      printer.setFullPage(true);
+      printer.setFullPage(c.device == Device::Printer);
+      printer.setPageMargins(QMarginsF(20, 30, 25, 35), QPageLayout::Point);
       pages_ = painter::PrintTrueSize(painted, printer, c.gnomonLength, c.paper);
     } else {
       QPdfWriter writer(QString::fromStdString(printed_));
+      writer.setPageMargins(QMarginsF(10, 12, 14, 16), QPageLayout::Point);
       pages_ = painter::PrintTrueSize(painted, writer, c.gnomonLength, c.paper);
     }
   }
@@ -99,13 +108,18 @@ TEST_P(TrueSizePrint, LaysOutTheTemplatesPages) {
   }
 }
 
-// Rendered at 254 dpi, ten pixels to the millimetre.
-TEST_P(TrueSizePrint, PrintsTheCheckBarAtItsLength) {
+// Rendered at 254 dpi, ten pixels to the millimetre: the bar measures its
+// length to within two tenths of a millimetre and lies where the
+// template's does to within half a millimetre, on the first page and the
+// last.
+TEST_P(TrueSizePrint, PrintsTheCheckBarAtItsLengthAndPlace) {
   for (int page : {1, pages_}) {
-    const Raster raster = Render(printed_, page, 254, folder_);
-    const double barPoints = LongestBlackRun(raster) * 72.0 / 254;
-    EXPECT_NEAR(barPoints, GetParam().checkMm * kPointsPerMm, 0.2 * kPointsPerMm)
+    const PixelRun bar = LongestBlackRunAt(Render(printed_, page, 254, folder_));
+    const PixelRun expected = LongestBlackRunAt(Render(template_, page, 254, folder_));
+    EXPECT_NEAR(bar.length * 72.0 / 254, GetParam().checkMm * kPointsPerMm, 0.2 * kPointsPerMm)
         << "page " << page;
+    EXPECT_NEAR(bar.x, expected.x, 5) << "page " << page;
+    EXPECT_NEAR(bar.y, expected.y, 5) << "page " << page;
   }
 }
 
@@ -144,6 +158,22 @@ TEST_P(TrueSizePrint, ShowsTheDrawingOnTheTemplatesPages) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Papers, TrueSizePrint, ::testing::ValuesIn(kPrintCases));
+
+// A drawing too large for the template is refused before anything is
+// printed, as the PDF writer refuses it.
+TEST(TrueSizePrintLimit, RefusesMoreThanTheTemplatesPages) {
+  TempFolder folder;
+  const std::string path = folder.File("printed.pdf");
+  painter::PaintedDrawing painted;
+  painted.AddLine(0, 0, 10, 10);
+  {
+    QPdfWriter writer(QString::fromStdString(path));
+    EXPECT_THROW(painter::PrintTrueSize(painted, writer, {5000, drawing::LengthUnit::Millimetre},
+                                        drawing::Paper::A4),
+                 std::length_error);
+  }
+  EXPECT_EQ(folder.EntryCount(), 0u);
+}
 
 // The box of every pixel that is not white.
 QRect InkBox(const QImage& image) {

@@ -100,17 +100,26 @@ inline Raster Render(const std::string& pdf, int page, int dpi, const TempFolder
 inline bool Black(const unsigned char* p) { return p[0] < 80 && p[1] < 80 && p[2] < 80; }
 inline bool Blue(const unsigned char* p) { return p[2] > 160 && p[0] < 120 && p[1] < 120; }
 
-// The longest horizontal run of black pixels on the page: the check bar,
-// whose ends are the only black things that far apart on one line.
-inline int LongestBlackRun(const Raster& raster) {
-  int longest = 0;
+// A horizontal run of pixels: where it starts and how long it is.
+struct PixelRun {
+  int x = 0;
+  int y = 0;
+  int length = 0;
+};
+
+// The longest horizontal run of black pixels on the page, the topmost of
+// equal ones: the check bar, whose ends are the only black things that far
+// apart on one line.
+inline PixelRun LongestBlackRunAt(const Raster& raster) {
+  PixelRun longest;
   for (int y = 0; y < raster.height; ++y) {
     int run = 0;
     for (int x = 0; x < raster.width; ++x) {
       run = Black(raster.At(x, y)) ? run + 1 : 0;
-      longest = std::max(longest, run);
+      if (run > longest.length) longest = {x + 1 - run, y, run};
     }
   }
   return longest;
 }
 
+inline int LongestBlackRun(const Raster& raster) { return LongestBlackRunAt(raster).length; }
