@@ -64,7 +64,11 @@ inline drawing::PrintLength PrintedGnomon(const Options& options) {
 struct ParseState;
 
 // Where --help lists an option.
-enum class OptionGroup { Site, Time, Output, DialMaker, Program };
+enum class OptionGroup { Design, Site, Time, Output, DialMaker, Program };
+
+// Whether an option may be kept in a design file (design_file/), under its
+// long name.
+enum class InDesign { Yes, No };
 
 // One option of the tool. The parser's getopt tables, --help (and the man
 // page made from it), the bash completion, the check of the outputs asked
@@ -79,6 +83,7 @@ struct OptionSpec {
   // FILE is completed as a file name.
   std::string_view metavar;
   OptionGroup group;
+  InDesign inDesign;
   // The lines --help gives it, "\n" between them.
   std::string_view help;
   // The values the completion offers, separated by spaces.

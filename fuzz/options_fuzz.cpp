@@ -1,5 +1,6 @@
 // Feeds arbitrary command lines to the tool's option parser: the input's
-// NUL bytes separate the arguments. Any command line may be refused; none
+// NUL bytes separate the arguments. Run from the source folder, where the
+// seeds' --design files lie. Any command line may be refused; none
 // may crash, an accepted one must ask for the outputs the option table
 // allows and hold values the run can use, and a refusal's message must be
 // safe to print on a terminal.
@@ -15,6 +16,7 @@
 #include "cli/options.h"
 #include "design/design_run.h"
 #include "design/read_angle.h"
+#include "design_file/design_document.h"
 #include "drawing/print_length.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
@@ -151,6 +153,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     CheckAccepted(cli::ParseOptions(Arguments(text)));
   } catch (const cli::UsageError& error) {
+    CheckRefusal(error.what());
+  } catch (const design_file::DesignFileError& error) {
     CheckRefusal(error.what());
   }
   return 0;

@@ -1,0 +1,98 @@
+#include "cli/design_options.h"
+
+#include <cmath>
+
+#include "cli/dial_maker_options.h"
+#include "cli/echo_text.h"
+#include "cli/option_values.h"
+#include "cli/options.h"
+#include "cli/parse_state.h"
+#include "design/coordinate_limits.h"
+#include "design/read_angle.h"
+#include "design/status_texts.h"
+
+namespace cli {
+namespace {
+
+using design_file::DesignKey;
+
+// A coordinate given whole must read as an angle the run takes.
+void CheckCoordinate(const CoordinateArgs& args, double limit, const char* rejected) {
+  if (!args.whole) return;
+  const design::AngleTexts texts = CoordinateValue(*args.whole, args.wholeOption, ".");
+  double angle = 0;
+  try {
+    angle = design::ReadAngle(texts, ".");
+  } catch (const design::UnreadableAngleText&) {
+    throw UsageError(std::string(args.wholeOption) + ": \"" + EchoText(*args.whole) +
+                     "\" is not a number");
+  }
+  if (std::fabs(angle) > limit) throw UsageError(rejected);
+}
+
+// The value on its own, as the parser and the run would read it.
+void CheckValue(const OptionSpec& row, const std::string& value) {
+  ParseState state;
+  row.apply(state, value);
+  CheckCoordinate(state.latitude, design::kLatitudeLimit, design::kLatitudeRejected);
+  CheckCoordinate(state.longitude, design::kLongitudeLimit, design::kLongitudeRejected);
+  ZoneValue(state.zone, state.daylightSaving);
+  // A nodus or thickness in gnomon lengths is weighed against the plate
+  // alone; one with a unit waits for the gnomon's length.
+  const DialMakerOptions& dial = state.dialMaker;
+  if (!dial.nodusUnit && !dial.thicknessUnit) ToDialOptions(dial, drawing::PrintLength{});
+}
+
+DesignKey KeyOf(const OptionSpec& row) {
+  if (row.inDesign == InDesign::No) return {row.name, DesignKey::Form::kNotInDesign, nullptr};
+  if (row.metavar.empty()) return {row.name, DesignKey::Form::kFlag, nullptr};
+  return {row.name, DesignKey::Form::kValue,
+          [&row](const std::string& value) { CheckValue(row, value); }};
+}
+
+bool IsFlag(const std::string& key) {
+  for (const OptionSpec& row : OptionTable()) {
+    if (row.name == key) return row.metavar.empty();
+  }
+  return false;
+}
+
+bool GivenOnCommandLine(const std::string& key, const ParseState& commandLine) {
+  if (key == "lat") return commandLine.latitude.Given();
+  if (key == "long") return commandLine.longitude.Given();
+  return false;
+}
+
+}  // namespace
+
+const design_file::Vocabulary& DesignVocabulary() {
+  static const design_file::Vocabulary vocabulary = [] {
+    design_file::Vocabulary made{{}, EchoText};
+    for (const OptionSpec& row : OptionTable()) {
+      if (!row.name.empty()) made.keys.push_back(KeyOf(row));
+    }
+    return made;
+  }();
+  return vocabulary;
+}
+
+std::vector<std::string> DesignArguments(const std::string& fileName,
+                                         const ParseState& commandLine) {
+  const design_file::Design design = design_file::ReadDesignFile(fileName, DesignVocabulary());
+  std::vector<std::string> words;
+  for (const design_file::DesignValue& value : design) {
+    if (GivenOnCommandLine(value.key, commandLine)) continue;
+    if (commandLine.options.localeNumbers && (value.key == "lat" || value.key == "long")) {
+      throw UsageError("--locale-numbers cannot be given with a design's " + value.key +
+                       ": a design's numbers use '.'");
+    }
+    if (!IsFlag(value.key)) {
+      words.push_back("--" + value.key + "=" + value.value);
+    } else if (value.value == design_file::kTrue) {
+      words.push_back("--" + value.key);
+    }
+  }
+  return words;
+}
+
+}  // namespace cli
