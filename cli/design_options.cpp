@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "cli/dial_maker_options.h"
 #include "cli/echo_text.h"
 #include "cli/option_values.h"
 #include "cli/options.h"
@@ -37,10 +36,6 @@ void CheckValue(const OptionSpec& row, const std::string& value) {
   CheckCoordinate(state.latitude, design::kLatitudeLimit, design::kLatitudeRejected);
   CheckCoordinate(state.longitude, design::kLongitudeLimit, design::kLongitudeRejected);
   ZoneValue(state.zone, state.daylightSaving);
-  // A nodus or thickness in gnomon lengths is weighed against the plate
-  // alone; one with a unit waits for the gnomon's length.
-  const DialMakerOptions& dial = state.dialMaker;
-  if (!dial.nodusUnit && !dial.thicknessUnit) ToDialOptions(dial, drawing::PrintLength{});
 }
 
 DesignKey KeyOf(const OptionSpec& row) {
@@ -63,11 +58,35 @@ bool GivenOnCommandLine(const std::string& key, const ParseState& commandLine) {
   return false;
 }
 
+// The command-line words that give the design's values.
+std::vector<std::string> WordsOf(const design_file::Design& design) {
+  std::vector<std::string> words;
+  for (const design_file::DesignValue& value : design) {
+    if (!IsFlag(value.key)) {
+      words.push_back("--" + value.key + "=" + value.value);
+    } else if (value.value == design_file::kTrue) {
+      words.push_back("--" + value.key);
+    }
+  }
+  return words;
+}
+
+// The design's values settled as the command line's would be, so that two
+// that cannot stand together name the line of the one refused.
+void CheckTogether(const design_file::Design& design) {
+  ParseState state = ReadWords(WordsOf(design));
+  try {
+    SettledOptions(state);
+  } catch (const ValueRefusal& refusal) {
+    throw design_file::KeyRefusal(refusal.option(), refusal.what());
+  }
+}
+
 }  // namespace
 
 const design_file::Vocabulary& DesignVocabulary() {
   static const design_file::Vocabulary vocabulary = [] {
-    design_file::Vocabulary made{{}, EchoText};
+    design_file::Vocabulary made{{}, EchoText, CheckTogether};
     for (const OptionSpec& row : OptionTable()) {
       if (!row.name.empty()) made.keys.push_back(KeyOf(row));
     }
@@ -78,21 +97,17 @@ const design_file::Vocabulary& DesignVocabulary() {
 
 std::vector<std::string> DesignArguments(const std::string& fileName,
                                          const ParseState& commandLine) {
-  const design_file::Design design = design_file::ReadDesignFile(fileName, DesignVocabulary());
-  std::vector<std::string> words;
+  design_file::Design design = design_file::ReadDesignFile(fileName, DesignVocabulary());
+  std::erase_if(design, [&commandLine](const design_file::DesignValue& value) {
+    return GivenOnCommandLine(value.key, commandLine);
+  });
   for (const design_file::DesignValue& value : design) {
-    if (GivenOnCommandLine(value.key, commandLine)) continue;
     if (commandLine.options.localeNumbers && (value.key == "lat" || value.key == "long")) {
       throw UsageError("--locale-numbers cannot be given with a design's " + value.key +
                        ": a design's numbers use '.'");
     }
-    if (!IsFlag(value.key)) {
-      words.push_back("--" + value.key + "=" + value.value);
-    } else if (value.value == design_file::kTrue) {
-      words.push_back("--" + value.key);
-    }
   }
-  return words;
+  return WordsOf(design);
 }
 
 }  // namespace cli

@@ -11,9 +11,10 @@ struct ParseState;
 
 // What a design may hold, from the option table: every option marked
 // InDesign::Yes under its long name, a flag as true or false, and each
-// value checked as the tool checks it on its own, refused in the tool's
-// words. Checks that weigh two values together (a nodus against the
-// gnomon's length) are left to the whole command line.
+// value checked as the tool checks it, refused in the tool's words: on its
+// own, then beside the design's other values (a nodus against the
+// gnomon's length). A value that clashes with one of the command line's is
+// the command line's usage error.
 const design_file::Vocabulary& DesignVocabulary();
 
 // The design in `fileName` as the command-line words that give it, to

@@ -300,9 +300,6 @@ std::string OptionLabel(const OptionSpec& row) {
   return label + "=" + std::string(row.metavar);
 }
 
-namespace {
-
-// The words as getopt_long reads them, each option's value in `state`.
 ParseState ReadWords(const std::vector<std::string>& args) {
   std::vector<std::string> words{"ziradadozo-rezudor-dxf"};
   words.insert(words.end(), args.begin(), args.end());
@@ -327,6 +324,8 @@ ParseState ReadWords(const std::vector<std::string>& args) {
   return state;
 }
 
+namespace {
+
 // The design's words first, so that the command line's own override them.
 ParseState WithDesign(const std::vector<std::string>& args) {
   ParseState commandLine = ReadWords(args);
@@ -339,10 +338,8 @@ ParseState WithDesign(const std::vector<std::string>& args) {
 
 }  // namespace
 
-Options ParseOptions(const std::vector<std::string>& args) {
-  ParseState state = WithDesign(args);
+Options SettledOptions(ParseState& state) {
   Options& options = state.options;
-  if (options.help || options.version) return options;
 
   const std::string separator = options.localeNumbers ? platform::DecimalSeparator() : ".";
   design::DesignInputs& in = options.inputs;
@@ -358,9 +355,17 @@ Options ParseOptions(const std::vector<std::string>& args) {
   // given.
   options.dial.gnomonLength = options.gnomonLength;
   if (options.dial.dualNumerals && !design::ClockMarksApply(in.zone)) {
-    throw UsageError(
+    throw ValueRefusal(
+        "dual-numerals",
         "--dual-numerals needs a clock: a dial on local apparent time (--zone=LAT) reads none");
   }
+  return options;
+}
+
+Options ParseOptions(const std::vector<std::string>& args) {
+  ParseState state = WithDesign(args);
+  if (state.options.help || state.options.version) return state.options;
+  Options options = SettledOptions(state);
   CheckOutputs(options);
   return options;
 }

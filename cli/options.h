@@ -112,6 +112,18 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A value refused beside the others, which it belongs to: a design file
+// names the line of `option` (its long name) for it.
+class ValueRefusal : public UsageError {
+ public:
+  ValueRefusal(std::string_view option, const std::string& message)
+      : UsageError(message), option_(option) {}
+  const std::string& option() const { return option_; }
+
+ private:
+  std::string option_;
+};
+
 // Reads the arguments after the program name. Throws UsageError.
 Options ParseOptions(const std::vector<std::string>& args);
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/dial_maker_options.h"
 #include "cli/options.h"
@@ -29,5 +30,14 @@ struct ParseState {
   // --design=FILE
   std::optional<std::string> designFile;
 };
+
+// The words as getopt_long reads them, each option's value in the state.
+// Throws UsageError.
+ParseState ReadWords(const std::vector<std::string>& args);
+
+// The options the values read make: the coordinates' texts, the zone and
+// the dial's options, each value checked beside the others (ValueRefusal).
+// The outputs are not checked. Throws UsageError.
+Options SettledOptions(ParseState& state);
 
 }  // namespace cli

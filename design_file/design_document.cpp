@@ -57,6 +57,18 @@ class Reader {
   // Where the section or its format is missing: the header, or the top.
   int SectionLine() const { return sectionLine_ != 0 ? sectionLine_ : 1; }
 
+  // The line of the value that a check of the whole design refused.
+  int LineOf(const KeyRefusal& refusal) const {
+    for (std::size_t i = 0; i < design_.size(); ++i) {
+      if (design_[i].key == refusal.key()) return lines_[i];
+    }
+    return SectionLine();
+  }
+
+  void CheckTogether() const {
+    if (vocabulary_.checkTogether) vocabulary_.checkTogether(design_);
+  }
+
   Design Values() && { return std::move(design_); }
 
  private:
@@ -147,6 +159,11 @@ Design ReadDesignText(std::string_view text, const std::string& fileName,
     reader.CheckComplete();
   } catch (const Refusal& refusal) {
     throw LineError(fileName, reader.SectionLine(), refusal.what(), vocabulary);
+  }
+  try {
+    reader.CheckTogether();
+  } catch (const KeyRefusal& refusal) {
+    throw LineError(fileName, reader.LineOf(refusal), refusal.what(), vocabulary);
   }
   return std::move(reader).Values();
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // A design kept to come back to: NAME.sundial, an INI file with one section
@@ -35,9 +36,6 @@ struct DesignValue {
   bool operator==(const DesignValue&) const = default;
 };
 
-// A design's values in the order of its file.
-using Design = std::vector<DesignValue>;
-
 // What one option may be in a design.
 struct DesignKey {
   enum class Form { kValue, kFlag, kNotInDesign };
@@ -48,12 +46,30 @@ struct DesignKey {
   std::function<void(const std::string& value)> check;
 };
 
+// A value refused beside the others of its design: `key` is the one whose
+// line the refusal names.
+class KeyRefusal : public std::runtime_error {
+ public:
+  KeyRefusal(std::string key, const std::string& reason)
+      : std::runtime_error(reason), key_(std::move(key)) {}
+  const std::string& key() const { return key_; }
+
+ private:
+  std::string key_;
+};
+
+// A design's values in the order of its file.
+using Design = std::vector<DesignValue>;
+
 struct Vocabulary {
   // Every option of the tool, so that one that cannot be part of a design
   // is told from a name that is no option.
   std::vector<DesignKey> keys;
   // A text of the file, or its name, made safe to print in a message.
   std::function<std::string(std::string_view text)> echo;
+  // Throws KeyRefusal for values that cannot stand together, once each has
+  // passed its own check.
+  std::function<void(const Design& design)> checkTogether;
 };
 
 // A design that cannot be read: "FILE:LINE: reason", or "FILE: reason" for

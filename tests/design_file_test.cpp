@@ -124,6 +124,15 @@ TEST(DesignFile, RefusesEachLineItCannotTakeWithItsFileAndLine) {
       {head + "style-thickness=1\n",
        "dial.sundial:3: --style-thickness must be more than 0 and less than the plate's width, "
        "1 drawing unit (the gnomon's length)"},
+      {head + "nodus=200mm\ngnomon-length=150mm\n",
+       "dial.sundial:3: --nodus must be more than 0 and at most 1 gnomon length (the gnomon's "
+       "length, --gnomon-length on paper)"},
+      {head + "gnomon-length=2mm\n\nstyle-thickness=3mm\n",
+       "dial.sundial:5: --style-thickness must be more than 0 and less than the plate's width, "
+       "1 drawing unit (the gnomon's length)"},
+      {head + "dual-numerals=true\nzone=LAT\n",
+       "dial.sundial:3: --dual-numerals needs a clock: a dial on local apparent time "
+       "(--zone=LAT) reads none"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
