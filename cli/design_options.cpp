@@ -52,10 +52,12 @@ bool IsFlag(const std::string& key) {
   return false;
 }
 
-bool GivenOnCommandLine(const std::string& key, const ParseState& commandLine) {
-  if (key == "lat") return commandLine.latitude.Given();
-  if (key == "long") return commandLine.longitude.Given();
-  return false;
+// The coordinate whose whole form `key` names, if it names one.
+const CoordinateArgs* CoordinateNamed(const std::string& key, const ParseState& state) {
+  for (const CoordinateArgs* args : {&state.latitude, &state.longitude}) {
+    if ("--" + key == args->wholeOption) return args;
+  }
+  return nullptr;
 }
 
 // The command-line words that give the design's values.
@@ -99,10 +101,11 @@ std::vector<std::string> DesignArguments(const std::string& fileName,
                                          const ParseState& commandLine) {
   design_file::Design design = design_file::ReadDesignFile(fileName, DesignVocabulary());
   std::erase_if(design, [&commandLine](const design_file::DesignValue& value) {
-    return GivenOnCommandLine(value.key, commandLine);
+    const CoordinateArgs* coordinate = CoordinateNamed(value.key, commandLine);
+    return coordinate != nullptr && coordinate->Given();
   });
   for (const design_file::DesignValue& value : design) {
-    if (commandLine.options.localeNumbers && (value.key == "lat" || value.key == "long")) {
+    if (commandLine.options.localeNumbers && CoordinateNamed(value.key, commandLine)) {
       throw UsageError("--locale-numbers cannot be given with a design's " + value.key +
                        ": a design's numbers use '.'");
     }
