@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -158,9 +159,9 @@ std::optional<Point> NearestChordDirection(const std::vector<Polyline>& chains, 
 
 // A tick across the analemma at the first of each month; on `labelled`
 // analemmas the month's name beside it.
-void DrawMonthMarks(PlacedTexts& sink, const AnalemmaSite& site, double clockHour,
+void DrawMonthMarks(PlacedTexts& sink, const std::vector<MonthMark>& marks,
                     const std::vector<Polyline>& chains, bool labelled) {
-  for (const MonthMark& mark : AnalemmaMonthMarks(site, clockHour)) {
+  for (const MonthMark& mark : marks) {
     // The curve's direction there, from its own chords, which lie within
     // kChordTolerance of it.
     const std::optional<Point> along = NearestChordDirection(chains, mark.point);
@@ -188,7 +189,16 @@ void DrawMonthMarks(PlacedTexts& sink, const AnalemmaSite& site, double clockHou
   }
 }
 
-void DrawAnalemmas(PlacedTexts& sink, const AnalemmaSite& site, AnalemmaTimes times) {
+// One clock time's figure eight with its month marks.
+struct AnalemmaFigure {
+  int hour;
+  std::vector<Polyline> chains;
+  std::vector<MonthMark> marks;
+};
+
+// Every figure to draw, worked out without the sink: the clock times the
+// hour lines show, or noon alone.
+std::vector<AnalemmaFigure> TraceAnalemmas(const AnalemmaSite& site, AnalemmaTimes times) {
   std::vector<int> hours;
   if (times == AnalemmaTimes::Noon) {
     hours.push_back(12);
@@ -199,15 +209,19 @@ void DrawAnalemmas(PlacedTexts& sink, const AnalemmaSite& site, AnalemmaTimes ti
       if (night.Shows(ClockDirection(hour, correction, site.latitude))) hours.push_back(hour);
     }
   }
-  std::vector<std::vector<Polyline>> figures;
+  std::vector<AnalemmaFigure> figures;
   for (const int hour : hours) {
-    figures.push_back(Analemma(site, hour));
-    DrawChains(sink, MarkKind::Analemma, figures.back());
+    figures.push_back({hour, Analemma(site, hour), AnalemmaMonthMarks(site, hour)});
   }
+  return figures;
+}
+
+void DrawAnalemmas(PlacedTexts& sink, const std::vector<AnalemmaFigure>& figures) {
+  for (const AnalemmaFigure& figure : figures) DrawChains(sink, MarkKind::Analemma, figure.chains);
   // One set of month names is enough to read every figure's ticks by:
   // noon's, whose figure stands clearest.
-  for (std::size_t i = 0; i < hours.size(); ++i) {
-    DrawMonthMarks(sink, site, hours[i], figures[i], hours[i] == 12);
+  for (const AnalemmaFigure& figure : figures) {
+    DrawMonthMarks(sink, figure.marks, figure.chains, figure.hour == 12);
   }
 }
 
@@ -240,6 +254,15 @@ std::vector<std::string> DrawDialMarks(PlacedTexts& sink, double latitude, doubl
   std::vector<std::string> notes;
   const bool analemma = options.analemma != AnalemmaTimes::None && ClockMarksApply(zone);
   const double nodus = NodusOf(latitude, options);
+  // The analemmas take the longest and depend on nothing drawn before them:
+  // they are traced on a second thread, where one can be had, while this
+  // one draws the rest.
+  std::future<std::vector<AnalemmaFigure>> figures;
+  if (analemma) {
+    figures = std::async(std::launch::async | std::launch::deferred, TraceAnalemmas,
+                         AnalemmaSite{latitude, longitude, zone, nodus, options.styleThickness},
+                         options.analemma);
+  }
   if (options.nodus || options.dateLines || analemma) {
     DrawNodus(sink, latitude, nodus, options.gnomonLength);
   }
@@ -254,10 +277,7 @@ std::vector<std::string> DrawDialMarks(PlacedTexts& sink, double latitude, doubl
   if (options.dualNumerals && ClockMarksApply(zone)) {
     DrawDualNumerals(sink, latitude, longitude, zone, options.styleThickness);
   }
-  if (analemma) {
-    DrawAnalemmas(sink, {latitude, longitude, zone, nodus, options.styleThickness},
-                  options.analemma);
-  }
+  if (analemma) DrawAnalemmas(sink, figures.get());
   return notes;
 }
 

@@ -182,7 +182,12 @@ std::string DxfWriter::Bytes() const {
   WriteEntitiesStart(header);
   LineBuffer footer;
   WriteDxfFooter(footer);
-  return header.Text() + DxfLines.Text() + footer.Text();
+  std::string bytes;
+  bytes.reserve(header.Text().size() + DxfLines.Text().size() + footer.Text().size());
+  bytes += header.Text();
+  bytes += DxfLines.Text();
+  bytes += footer.Text();
+  return bytes;
 }
 
 }  // namespace dxf

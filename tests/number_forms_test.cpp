@@ -3,7 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "numeric_locale.h"
 
@@ -108,6 +115,52 @@ TEST(ReadDigits, RoundsTheExactBinaryValueAHalfUp) {
     const drawing::Digits d = drawing::ReadDigits(c.value);
     EXPECT_EQ(d.Text(), c.digits) << c.value;
     EXPECT_EQ(d.exponent, c.exponent) << c.value;
+  }
+}
+
+// The 18 digits by a slow road of their own: every digit of the exact
+// value (a double has fewer than 800 significant ones), rounded here.
+std::string EighteenDigitsOf(double value, int* exponent) {
+  std::array<char, 1200> text{};
+  const auto end = std::to_chars(text.data(), text.data() + text.size(), std::fabs(value),
+                                 std::chars_format::scientific, 1000)
+                       .ptr;
+  const std::string_view all(text.data(), static_cast<std::size_t>(end - text.data()));
+  const std::size_t e = all.find('e');
+  std::string digits(all.substr(2, e - 2));
+  digits.insert(digits.begin(), all[0]);
+  *exponent = std::stoi(std::string(all.substr(e + 1))) + 1;
+  std::uint64_t kept = 0;
+  std::from_chars(digits.data(), digits.data() + 18, kept);
+  if (digits[18] >= '5') ++kept;
+  if (kept == 1'000'000'000'000'000'000) {
+    kept /= 10;
+    ++*exponent;
+  }
+  digits = std::to_string(kept);
+  while (!digits.empty() && digits.back() == '0') digits.pop_back();
+  return digits;
+}
+
+TEST(ReadDigits, AgreesWithEveryDigitOfTheExactValue) {
+  std::mt19937_64 random(20261213);
+  std::uniform_real_distribution<double> mantissa(1, 10);
+  std::uniform_int_distribution<int> power(-14, 20);
+  std::uniform_int_distribution<std::int64_t> odd(1, std::int64_t{1} << 40);
+  std::vector<double> values;
+  for (int i = 0; i < 2000; ++i) {
+    values.push_back(mantissa(random) * std::pow(10.0, power(random)));
+    // Odd multiples of small powers of two end in 5 and often lie at or
+    // next to a half at the 19th digit.
+    const double dyadic = std::ldexp(static_cast<double>(odd(random) | 1), -40 - i % 30);
+    values.insert(values.end(), {dyadic, std::nextafter(dyadic, 0.0), -dyadic});
+  }
+  for (const double value : values) {
+    int exponent = 0;
+    const std::string expected = EighteenDigitsOf(value, &exponent);
+    const drawing::Digits d = drawing::ReadDigits(value);
+    ASSERT_EQ(d.Text(), expected) << value;
+    ASSERT_EQ(d.exponent, exponent) << value;
   }
 }
 
