@@ -72,8 +72,9 @@ enum class InDesign { Yes, No };
 
 // One option of the tool. The parser's getopt tables, --help (and the man
 // page made from it), the bash completion, the check of the outputs asked
-// for and the fuzzer's rules all come from the table of these; the fuzzer's
-// dictionary and seeds are tested against it.
+// for, the keys of a design file (cli/design_options.h) and the fuzzer's
+// rules all come from the table of these; the fuzzer's dictionary and seeds
+// are tested against it.
 struct OptionSpec {
   // Without the leading "--"; empty for an option with a letter only.
   std::string_view name;

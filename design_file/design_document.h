@@ -93,7 +93,9 @@ Design ReadDesignText(std::string_view text, const std::string& fileName,
 Design ReadDesignFile(const std::string& fileName, const Vocabulary& vocabulary);
 
 // The file's text for `design`: [design], format=1, then each value in its
-// order, one a line, lines ending in LF.
+// order, one a line, lines ending in LF; a value keeps only what comes
+// before a line break. Throws std::invalid_argument for a key that would not
+// read back as itself (one holding "=" or a line break).
 std::string DesignText(const Design& design);
 
 // Writes DesignText(design) to `fileName` through the one atomic save.
