@@ -28,7 +28,9 @@ constexpr std::string_view kZones =
 
 const OptionSpec kOptions[] = {
     {"design", 0, "FILE", OptionGroup::Design, InDesign::No,
-     "start from the design kept in FILE\n(NAME.sundial); the options given here override\nits values", "",
+     "start from the design kept in FILE\n(NAME.sundial); the options given here override\n"
+     "its values",
+     "",
      [](State& s, Value v) { s.designFile = v; }},
     {"lat", 0, "DEGREES", OptionGroup::Site, InDesign::Yes,
      "latitude as decimal degrees (51.5333) or as\nDEG:MIN:SEC (51:32:0)", "",
@@ -39,7 +41,8 @@ const OptionSpec kOptions[] = {
      [](State& s, Value v) { s.latitude.boxes[1] = v; }},
     {"lat-sec", 0, "NUMBER", OptionGroup::Site, InDesign::No, "latitude seconds", "",
      [](State& s, Value v) { s.latitude.boxes[2] = v; }},
-    {"long", 0, "DEGREES", OptionGroup::Site, InDesign::Yes, "longitude as decimal degrees or DEG:MIN:SEC", "",
+    {"long", 0, "DEGREES", OptionGroup::Site, InDesign::Yes,
+     "longitude as decimal degrees or DEG:MIN:SEC", "",
      [](State& s, Value v) { s.longitude.whole = v; }},
     {"long-deg", 0, "NUMBER", OptionGroup::Site, InDesign::No, "longitude degrees", "",
      [](State& s, Value v) { s.longitude.boxes[0] = v; }},
@@ -86,7 +89,8 @@ const OptionSpec kOptions[] = {
      "a table of the time to add to the dial's reading\nto get clock time (the equation of "
      "time), beside\nthe angle table",
      "", [](State& s, Value) { s.dialMaker.eotTable = true; }},
-    {"eot-csv", 0, "", OptionGroup::DialMaker, InDesign::No, "print that table as CSV on standard output", "",
+    {"eot-csv", 0, "", OptionGroup::DialMaker, InDesign::No,
+     "print that table as CSV on standard output", "",
      [](State& s, Value) { s.options.eotCsv = true; }, nullptr, &Options::eotCsv},
     {"date-lines", 0, "SET", OptionGroup::DialMaker, InDesign::Yes,
      "the nodus's shadow on the solstices and\nequinoxes (solstices), as the sun enters each\nsign "
@@ -107,11 +111,13 @@ const OptionSpec kOptions[] = {
      "a second, smaller ring of hour numbers for the\nother clock: summer time, or standard time "
      "with\n--dst",
      "", [](State& s, Value) { s.dialMaker.dualNumerals = true; }},
-    {"verbose", 'v', "", OptionGroup::Program, InDesign::No, "print each status text on standard error", "",
+    {"verbose", 'v', "", OptionGroup::Program, InDesign::No,
+     "print each status text on standard error", "",
      [](State& s, Value) { s.options.verbose = true; }},
     {"help", 'h', "", OptionGroup::Program, InDesign::No, "display this help and exit", "",
      [](State& s, Value) { s.options.help = true; }},
-    {"version", 0, "", OptionGroup::Program, InDesign::No, "output version information and exit", "",
+    {"version", 0, "", OptionGroup::Program, InDesign::No,
+     "output version information and exit", "",
      [](State& s, Value) { s.options.version = true; }},
 };
 

@@ -22,10 +22,9 @@ class Refusal : public std::runtime_error {
 };
 
 const DesignKey* KeyNamed(const Vocabulary& vocabulary, std::string_view name) {
-  const auto found = std::find_if(vocabulary.keys.begin(), vocabulary.keys.end(),
-                                  [name](const DesignKey& key) {
-                                    return platform::SameIniName(key.name, name);
-                                  });
+  const auto found =
+      std::find_if(vocabulary.keys.begin(), vocabulary.keys.end(),
+                   [name](const DesignKey& key) { return platform::SameIniName(key.name, name); });
   return found == vocabulary.keys.end() ? nullptr : &*found;
 }
 
@@ -119,8 +118,7 @@ class Reader {
 
   void Format(const IniLine& line) {
     if (formatLine_ != 0) {
-      throw Refusal("format is given twice (first on line " + std::to_string(formatLine_) +
-                    ")");
+      throw Refusal("format is given twice (first on line " + std::to_string(formatLine_) + ")");
     }
     if (line.value != kFormat) {
       throw Refusal("format " + Quote(line.value) +

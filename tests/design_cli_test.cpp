@@ -91,25 +91,28 @@ TEST_F(DesignTool, LetsTheCommandLineOverrideTheFile) {
   const std::string kept = Kept(
       "[design]\nformat=1\nlat=38.8833\nlong=77.0367\nzone=-5\nminutes=15\npaper=a3\n"
       "date-lines=solstices\n");
-  const Case cases[] = {
-      {"values of the file's own keys", "",
-       {"--zone=2", "--minutes=5", "--date-lines=months", "--paper=letter"}},
-      {"a coordinate box by box", "", {"--lat-deg=40", "--long-min=30"}},
-      {"a coordinate whole", "", {"--lat=-12:30"}},
-      {"flags the file leaves out", "", {"--dst", "--eot-table"}},
+  struct Override {
+    const char* what;
+    std::vector<std::string> typed;
   };
-  const std::vector<std::string> file = {"--lat=38.8833", "--long=77.0367", "--zone=-5",
-                                         "--minutes=15",  "--paper=a3",
-                                         "--date-lines=solstices"};
-  for (const Case& c : cases) {
+  const Override cases[] = {
+      {"values of the file's own keys",
+       {"--zone=2", "--minutes=5", "--date-lines=months", "--paper=letter"}},
+      {"a coordinate box by box", {"--lat-deg=40", "--long-min=30"}},
+      {"a coordinate whole", {"--lat=-12:30"}},
+      {"flags the file leaves out", {"--dst", "--eot-table"}},
+  };
+  const std::vector<std::string> file = {"--lat=38.8833", "--long=77.0367",
+                                         "--zone=-5",     "--minutes=15",
+                                         "--paper=a3",    "--date-lines=solstices"};
+  for (const Override& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<std::string> typed;
     for (const std::string& arg : file) {
       const std::string name = arg.substr(0, arg.find('='));
       bool overridden = false;
       for (const std::string& given : c.typed) {
-        overridden = overridden || given.starts_with(name + "=") ||
-                     given.starts_with(name + "-");
+        overridden = overridden || given.starts_with(name + "=") || given.starts_with(name + "-");
       }
       if (!overridden) typed.push_back(arg);
     }
@@ -124,30 +127,36 @@ TEST_F(DesignTool, LetsTheCommandLineOverrideTheFile) {
 // 1 and no file is written: one already there keeps its bytes.
 TEST_F(DesignTool, RefusesADesignWritingNothing) {
   const std::string head = "[design]\nformat=1\n";
-  const Case cases[] = {
-      {"kept.sundial:3: --minutes takes 30, 20, 15, 10 or 5, not '7'", head + "minutes=7\n", {}},
-      {"kept.sundial:4: unknown key 'colour'", head + "lat=40\ncolour=red\n", {}},
-      {"kept.sundial:2: format '2' is not one this program reads: it reads format=1",
-       "[design]\nformat=2\n", {}},
-      {"kept.sundial:1: no format=1 in [design]", "[design]\nlat=40\n", {}},
+  struct Refused {
+    std::string text;
+    std::string message;
+  };
+  const Refused cases[] = {
+      {head + "minutes=7\n", "kept.sundial:3: --minutes takes 30, 20, 15, 10 or 5, not '7'"},
+      {head + "lat=40\ncolour=red\n", "kept.sundial:4: unknown key 'colour'"},
+      {"[design]\nformat=2\n",
+       "kept.sundial:2: format '2' is not one this program reads: it reads format=1"},
+      {"[design]\nlat=40\n", "kept.sundial:1: no format=1 in [design]"},
+      {head + "nodus=200mm\ngnomon-length=150mm\n",
+       "kept.sundial:3: --nodus must be more than 0 and at most 1 gnomon length (the gnomon's "
+       "length, --gnomon-length on paper)"},
   };
   WriteFile(folder.File("old.dxf"), "old");
-  for (const Case& c : cases) {
+  for (const Refused& c : cases) {
     SCOPED_TRACE(c.text);
     const std::string kept = Kept(c.text);
-    const ToolRun run = RunTool({"--design=" + kept, "-o", folder.File("old.dxf"),
-                                 "--svg=" + folder.File("new.svg")});
+    const ToolRun run = RunTool(
+        {"--design=" + kept, "-o", folder.File("old.dxf"), "--svg=" + folder.File("new.svg")});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, "ziradadozo-rezudor-dxf: " + folder.File(c.what) + "\n");
+    EXPECT_EQ(run.err, "ziradadozo-rezudor-dxf: " + folder.File(c.message) + "\n");
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(ReadFile(folder.File("old.dxf")), "old");
     EXPECT_FALSE(std::filesystem::exists(folder.File("new.svg")));
   }
   const ToolRun missing = RunTool({"--design=" + folder.File("none.sundial"), "-o", "-"});
   EXPECT_EQ(missing.exitCode, 1);
-  EXPECT_EQ(missing.err,
-            "ziradadozo-rezudor-dxf: " + folder.File("none.sundial") +
-                ": No such file or directory\n");
+  EXPECT_EQ(missing.err, "ziradadozo-rezudor-dxf: " + folder.File("none.sundial") +
+                             ": No such file or directory\n");
   EXPECT_EQ(missing.out, "");
 }
 
@@ -164,10 +173,10 @@ TEST_F(DesignTool, RefusesALocalesNumbersForADesignsCoordinates) {
 // What the window will save, drawn by the tool, is what was typed.
 TEST_F(DesignTool, DrawsADesignItWroteAsTheOptionsItHolds) {
   const design_file::Design design = {
-      {"lat", "50.0833"},       {"long", "-19.9167"},   {"zone", "1"},
-      {"dst", "true"},          {"minutes", "10"},      {"style-thickness", "0.02"},
-      {"date-lines", "months"}, {"analemma", "noon"},   {"eot-table", "true"},
-      {"gnomon-length", "4in"}, {"paper", "letter"},    {"dual-numerals", "false"},
+      {"lat", "50.0833"},       {"long", "-19.9167"}, {"zone", "1"},
+      {"dst", "true"},          {"minutes", "10"},    {"style-thickness", "0.02"},
+      {"date-lines", "months"}, {"analemma", "noon"}, {"eot-table", "true"},
+      {"gnomon-length", "4in"}, {"paper", "letter"},  {"dual-numerals", "false"},
   };
   const std::string file = folder.File("written.sundial");
   ASSERT_TRUE(design_file::SaveDesign(file, design).empty());

@@ -31,10 +31,10 @@ std::string Refusal(const std::string& text) {
 
 TEST(DesignFile, ReadsEveryKeyOfADesignInItsFileOrder) {
   const Design expected = {
-      {"lat", "-33:52:0"},       {"long", "-151.21"},       {"zone", "10"},
-      {"dst", "false"},          {"minutes", "5"},          {"style-thickness", "3mm"},
-      {"date-lines", "months"},  {"nodus", "0.6"},          {"analemma", "hours"},
-      {"eot-table", "true"},     {"dual-numerals", "true"}, {"gnomon-length", "150mm"},
+      {"lat", "-33:52:0"},      {"long", "-151.21"},       {"zone", "10"},
+      {"dst", "false"},         {"minutes", "5"},          {"style-thickness", "3mm"},
+      {"date-lines", "months"}, {"nodus", "0.6"},          {"analemma", "hours"},
+      {"eot-table", "true"},    {"dual-numerals", "true"}, {"gnomon-length", "150mm"},
       {"paper", "letter"},
   };
   std::string text = "[design]\nformat=1\n";
@@ -53,9 +53,11 @@ TEST(DesignFile, ReadsTheLayoutOfEveryIniFile) {
   };
   const Case cases[] = {
       {"format alone", "[design]\nformat=1\n", {}},
-      {"comments and blank lines", "; kept by hand\n\n[design]\n; site\nformat=1\n\nlat=40\n",
+      {"comments and blank lines",
+       "; kept by hand\n\n[design]\n; site\nformat=1\n\nlat=40\n",
        {{"lat", "40"}}},
-      {"blanks around names and values", "  [ design ]\n format = 1 \n\tzone\t=\t-5\n",
+      {"blanks around names and values",
+       "  [ design ]\n format = 1 \n\tzone\t=\t-5\n",
        {{"zone", "-5"}}},
       {"CR LF line breaks", "[design]\r\nformat=1\r\npaper=a3\r\n", {{"paper", "a3"}}},
       {"a byte order mark", "\xEF\xBB\xBF[design]\nformat=1\ndst=true", {{"dst", "true"}}},
@@ -89,8 +91,7 @@ TEST(DesignFile, RefusesEachLineItCannotTakeWithItsFileAndLine) {
        "dial.sundial:3: '[window' is no [design] header, key=value line or comment"},
       {head + "[window]\n",
        "dial.sundial:3: unknown section '[window]': a design has one section, [design]"},
-      {head + "\n[design]\n",
-       "dial.sundial:4: a second [design] section (the first is on line 1)"},
+      {head + "\n[design]\n", "dial.sundial:4: a second [design] section (the first is on line 1)"},
       {head + "zoom=2\n", "dial.sundial:3: unknown key 'zoom'"},
       {head + "svg=dial.svg\n",
        "dial.sundial:3: --svg is no part of a design: give it on the command line"},
@@ -178,8 +179,12 @@ TEST(DesignFile, ReadsBackTheDesignItSaved) {
   const Design designs[] = {
       {},
       {{"lat", "-33:52:0"}, {"zone", "LAT"}, {"date-lines", "zodiac"}, {"nodus", "60mm"}},
-      {{"paper", "letter"}, {"gnomon-length", "4in"}, {"eot-table", "false"},
-       {"dual-numerals", "true"}, {"analemma", "noon"}, {"style-thickness", "0.02"}},
+      {{"paper", "letter"},
+       {"gnomon-length", "4in"},
+       {"eot-table", "false"},
+       {"dual-numerals", "true"},
+       {"analemma", "noon"},
+       {"style-thickness", "0.02"}},
   };
   TempFolder folder;
   const std::string file = folder.File("kept.sundial");

@@ -16,7 +16,7 @@ IniLine LineOf(std::string_view text, int number) {
     return {number, IniLine::Kind::kEntry, text, entry->key, entry->value};
   }
   const std::string_view trimmed = TrimIniBlanks(text);
-  const IniLine::Kind kind = trimmed.empty()              ? IniLine::Kind::kBlank
+  const IniLine::Kind kind = trimmed.empty()            ? IniLine::Kind::kBlank
                              : trimmed.starts_with(';') ? IniLine::Kind::kComment
                                                         : IniLine::Kind::kOther;
   return {number, kind, text, {}, {}};
