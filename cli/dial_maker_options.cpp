@@ -99,7 +99,8 @@ design::DialOptions ToDialOptions(const DialMakerOptions& options,
             : *options.thicknessValue;
     // Both faces must stand on the plate.
     if (!(dial.styleThickness > 0 && dial.styleThickness < 2 * design::kPlateHalfWidth)) {
-      throw UsageError(
+      throw ValueRefusal(
+          "style-thickness",
           "--style-thickness must be more than 0 and less than the plate's width, 1 drawing "
           "unit (the gnomon's length)");
     }
@@ -114,7 +115,8 @@ design::DialOptions ToDialOptions(const DialMakerOptions& options,
                              : *options.nodusValue;
     // The nodus is a point of the style, above the noon line's gnomon.
     if (!(nodus > 0 && nodus <= 1)) {
-      throw UsageError(
+      throw ValueRefusal(
+          "nodus",
           "--nodus must be more than 0 and at most 1 gnomon length (the gnomon's length, "
           "--gnomon-length on paper)");
     }

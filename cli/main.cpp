@@ -17,6 +17,7 @@
 #include "design/correction_table.h"
 #include "design/design_run.h"
 #include "design/dial_marks.h"
+#include "design_file/design_document.h"
 #include "dxf/dxf_writer.h"
 #include "pdf/pdf_document.h"
 #include "platform/number_text.h"
@@ -147,6 +148,9 @@ int main(int argc, char** argv) {
     Diagnose(error.what());
     std::fputs(cli::TryHelpText().c_str(), stderr);
     return 2;
+  } catch (const design_file::DesignFileError& error) {
+    Diagnose(error.what());
+    return 1;
   }
   if (options.help) return FinishStandardOutput(cli::HelpText());
   if (options.version) return FinishStandardOutput(cli::VersionText());

@@ -7,36 +7,17 @@
 #include <iterator>
 #include <string_view>
 
+#include "cli/design_options.h"
 #include "cli/dial_maker_options.h"
 #include "cli/echo_text.h"
 #include "cli/option_values.h"
+#include "cli/parse_state.h"
 #include "design/design_run.h"
 #include "design/dial_marks.h"
 #include "platform/number_text.h"
 #include "platform/same_file.h"
 
 namespace cli {
-namespace {
-
-// One coordinate as the options give it: whole, or box by box.
-struct CoordinateArgs {
-  const char* wholeOption;
-  std::optional<std::string> whole;
-  std::optional<std::string> boxes[3];
-  const char* boxOptions[3];
-};
-
-}  // namespace
-
-struct ParseState {
-  Options options;
-  CoordinateArgs latitude{"--lat", {}, {}, {"--lat-deg", "--lat-min", "--lat-sec"}};
-  CoordinateArgs longitude{"--long", {}, {}, {"--long-deg", "--long-min", "--long-sec"}};
-  std::string zone = "0";
-  bool daylightSaving = false;
-  DialMakerOptions dialMaker;
-};
-
 namespace {
 
 using State = ParseState;
@@ -46,88 +27,97 @@ constexpr std::string_view kZones =
     "LAT none -12 -11 -10 -9 -8 -7 -6 -5 -4 -3 -2 -1 0 1 2 3 4 5 6 7 8 9 10 11 12 13";
 
 const OptionSpec kOptions[] = {
-    {"lat", 0, "DEGREES", OptionGroup::Site,
+    {"design", 0, "FILE", OptionGroup::Design, InDesign::No,
+     "start from the design kept in FILE\n(NAME.sundial); the options given here override\n"
+     "its values",
+     "",
+     [](State& s, Value v) { s.designFile = v; }},
+    {"lat", 0, "DEGREES", OptionGroup::Site, InDesign::Yes,
      "latitude as decimal degrees (51.5333) or as\nDEG:MIN:SEC (51:32:0)", "",
      [](State& s, Value v) { s.latitude.whole = v; }},
-    {"lat-deg", 0, "NUMBER", OptionGroup::Site, "latitude degrees", "",
+    {"lat-deg", 0, "NUMBER", OptionGroup::Site, InDesign::No, "latitude degrees", "",
      [](State& s, Value v) { s.latitude.boxes[0] = v; }},
-    {"lat-min", 0, "NUMBER", OptionGroup::Site, "latitude minutes", "",
+    {"lat-min", 0, "NUMBER", OptionGroup::Site, InDesign::No, "latitude minutes", "",
      [](State& s, Value v) { s.latitude.boxes[1] = v; }},
-    {"lat-sec", 0, "NUMBER", OptionGroup::Site, "latitude seconds", "",
+    {"lat-sec", 0, "NUMBER", OptionGroup::Site, InDesign::No, "latitude seconds", "",
      [](State& s, Value v) { s.latitude.boxes[2] = v; }},
-    {"long", 0, "DEGREES", OptionGroup::Site, "longitude as decimal degrees or DEG:MIN:SEC", "",
+    {"long", 0, "DEGREES", OptionGroup::Site, InDesign::Yes,
+     "longitude as decimal degrees or DEG:MIN:SEC", "",
      [](State& s, Value v) { s.longitude.whole = v; }},
-    {"long-deg", 0, "NUMBER", OptionGroup::Site, "longitude degrees", "",
+    {"long-deg", 0, "NUMBER", OptionGroup::Site, InDesign::No, "longitude degrees", "",
      [](State& s, Value v) { s.longitude.boxes[0] = v; }},
-    {"long-min", 0, "NUMBER", OptionGroup::Site, "longitude minutes", "",
+    {"long-min", 0, "NUMBER", OptionGroup::Site, InDesign::No, "longitude minutes", "",
      [](State& s, Value v) { s.longitude.boxes[1] = v; }},
-    {"long-sec", 0, "NUMBER", OptionGroup::Site, "longitude seconds", "",
+    {"long-sec", 0, "NUMBER", OptionGroup::Site, InDesign::No, "longitude seconds", "",
      [](State& s, Value v) { s.longitude.boxes[2] = v; }},
-    {"locale-numbers", 0, "", OptionGroup::Site,
+    {"locale-numbers", 0, "", OptionGroup::Site, InDesign::No,
      "read the coordinates with the locale's decimal\nseparator, as the window does", "",
      [](State& s, Value) { s.options.localeNumbers = true; }},
-    {"zone", 0, "ZONE", OptionGroup::Time,
+    {"zone", 0, "ZONE", OptionGroup::Time, InDesign::Yes,
      "GMT offset in whole hours, -12 to +13 (default 0);\nLAT for local apparent time; none for "
      "no zone\nselected",
      kZones, [](State& s, Value v) { s.zone = v; }},
-    {"dst", 0, "", OptionGroup::Time, "the dial reads daylight saving time", "",
+    {"dst", 0, "", OptionGroup::Time, InDesign::Yes, "the dial reads daylight saving time", "",
      [](State& s, Value) { s.daylightSaving = true; }},
-    {"", 'o', "FILE", OptionGroup::Output, "write the DXF drawing to FILE", "",
+    {"", 'o', "FILE", OptionGroup::Output, InDesign::No, "write the DXF drawing to FILE", "",
      [](State& s, Value v) { s.options.dxfFileName = v; }, &Options::dxfFileName},
-    {"svg", 0, "FILE", OptionGroup::Output,
+    {"svg", 0, "FILE", OptionGroup::Output, InDesign::No,
      "write the drawing's picture to FILE, as SVG sized\nto print at true size", "",
      [](State& s, Value v) { s.options.svgFileName = v; }, &Options::svgFileName},
-    {"pdf", 0, "FILE", OptionGroup::Output,
+    {"pdf", 0, "FILE", OptionGroup::Output, InDesign::No,
      "write a template to print at true size to FILE,\ntiled over pages, with a check bar to "
      "measure",
      "", [](State& s, Value v) { s.options.pdfFileName = v; }, &Options::pdfFileName},
-    {"paper", 0, "PAPER", OptionGroup::Output,
+    {"paper", 0, "PAPER", OptionGroup::Output, InDesign::Yes,
      "the template's paper: a4, letter or a3 (default a4)",
      "a4 letter a3", [](State& s, Value v) { s.options.paper = PaperValue(v); }},
-    {"gnomon-length", 0, "LENGTH", OptionGroup::Output,
+    {"gnomon-length", 0, "LENGTH", OptionGroup::Output, InDesign::Yes,
      "the gnomon's printed length: a number and mm, cm\nor in, from 0.001mm to 1 km (default "
      "100mm for\nthe picture and the template); given, it also\ndraws the DXF at that size, in "
      "that unit",
      "100mm 150mm 10cm 4in",
      [](State& s, Value v) { s.options.gnomonLength = GnomonLengthValue(v); }},
-    {"minutes", 0, "N", OptionGroup::DialMaker,
+    {"minutes", 0, "N", OptionGroup::DialMaker, InDesign::Yes,
      "a line every N minutes between the hours: 30, 20,\n15, 10 or 5", "30 20 15 10 5",
      [](State& s, Value v) { s.dialMaker.minuteStep = ReadMinuteStep(v); }},
-    {"style-thickness", 0, "LENGTH", OptionGroup::DialMaker,
+    {"style-thickness", 0, "LENGTH", OptionGroup::DialMaker, InDesign::Yes,
      "the gnomon is a plate this thick: a number and\nmm, cm or in (measured against "
      "--gnomon-length),\nor drawing units without one; the dial's halves\nmove apart by it and "
      "noon becomes two lines",
      "", [](State& s, Value v) { ReadStyleThickness(v, s.dialMaker); }},
-    {"eot-table", 0, "", OptionGroup::DialMaker,
+    {"eot-table", 0, "", OptionGroup::DialMaker, InDesign::Yes,
      "a table of the time to add to the dial's reading\nto get clock time (the equation of "
      "time), beside\nthe angle table",
      "", [](State& s, Value) { s.dialMaker.eotTable = true; }},
-    {"eot-csv", 0, "", OptionGroup::DialMaker, "print that table as CSV on standard output", "",
+    {"eot-csv", 0, "", OptionGroup::DialMaker, InDesign::No,
+     "print that table as CSV on standard output", "",
      [](State& s, Value) { s.options.eotCsv = true; }, nullptr, &Options::eotCsv},
-    {"date-lines", 0, "SET", OptionGroup::DialMaker,
+    {"date-lines", 0, "SET", OptionGroup::DialMaker, InDesign::Yes,
      "the nodus's shadow on the solstices and\nequinoxes (solstices), as the sun enters each\nsign "
      "(zodiac) or on the first of each month\n(months)",
      "solstices zodiac months",
      [](State& s, Value v) { s.dialMaker.dateLines = ReadDateLines(v); }},
-    {"nodus", 0, "S", OptionGroup::DialMaker,
+    {"nodus", 0, "S", OptionGroup::DialMaker, InDesign::Yes,
      "the nodus stands above S on the noon line: gnomon\nlengths, more than 0 and at most 1, or a "
      "length\nwith mm, cm or in (measured against\n--gnomon-length); it is marked on the gnomon\n"
      "profile",
      "", [](State& s, Value v) { ReadNodus(v, s.dialMaker); }},
-    {"analemma", 0, "WHEN", OptionGroup::DialMaker,
+    {"analemma", 0, "WHEN", OptionGroup::DialMaker, InDesign::Yes,
      "the nodus's shadow over a year at clock noon\n(noon, the default) or at every drawn hour\n"
      "(hours)",
      "noon hours", [](State& s, Value v) { s.dialMaker.analemma = ReadAnalemma(v); }, nullptr,
      nullptr, "noon"},
-    {"dual-numerals", 0, "", OptionGroup::DialMaker,
+    {"dual-numerals", 0, "", OptionGroup::DialMaker, InDesign::Yes,
      "a second, smaller ring of hour numbers for the\nother clock: summer time, or standard time "
      "with\n--dst",
      "", [](State& s, Value) { s.dialMaker.dualNumerals = true; }},
-    {"verbose", 'v', "", OptionGroup::Program, "print each status text on standard error", "",
+    {"verbose", 'v', "", OptionGroup::Program, InDesign::No,
+     "print each status text on standard error", "",
      [](State& s, Value) { s.options.verbose = true; }},
-    {"help", 'h', "", OptionGroup::Program, "display this help and exit", "",
+    {"help", 'h', "", OptionGroup::Program, InDesign::No, "display this help and exit", "",
      [](State& s, Value) { s.options.help = true; }},
-    {"version", 0, "", OptionGroup::Program, "output version information and exit", "",
+    {"version", 0, "", OptionGroup::Program, InDesign::No,
+     "output version information and exit", "",
      [](State& s, Value) { s.options.version = true; }},
 };
 
@@ -316,7 +306,7 @@ std::string OptionLabel(const OptionSpec& row) {
   return label + "=" + std::string(row.metavar);
 }
 
-Options ParseOptions(const std::vector<std::string>& args) {
+ParseState ReadWords(const std::vector<std::string>& args) {
   std::vector<std::string> words{"ziradadozo-rezudor-dxf"};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -337,8 +327,25 @@ Options ParseOptions(const std::vector<std::string>& args) {
     row->apply(state, optarg != nullptr ? optarg : std::string(row->valueWhenLeftOut));
   }
   if (optind < argc) throw UsageError("unexpected argument " + QuotedEcho(argv[optind]));
+  return state;
+}
+
+namespace {
+
+// The design's words first, so that the command line's own override them.
+ParseState WithDesign(const std::vector<std::string>& args) {
+  ParseState commandLine = ReadWords(args);
+  const Options& asked = commandLine.options;
+  if (!commandLine.designFile || asked.help || asked.version) return commandLine;
+  std::vector<std::string> words = DesignArguments(*commandLine.designFile, commandLine);
+  words.insert(words.end(), args.begin(), args.end());
+  return ReadWords(words);
+}
+
+}  // namespace
+
+Options SettledOptions(ParseState& state) {
   Options& options = state.options;
-  if (options.help || options.version) return options;
 
   const std::string separator = options.localeNumbers ? platform::DecimalSeparator() : ".";
   design::DesignInputs& in = options.inputs;
@@ -354,9 +361,17 @@ Options ParseOptions(const std::vector<std::string>& args) {
   // given.
   options.dial.gnomonLength = options.gnomonLength;
   if (options.dial.dualNumerals && !design::ClockMarksApply(in.zone)) {
-    throw UsageError(
+    throw ValueRefusal(
+        "dual-numerals",
         "--dual-numerals needs a clock: a dial on local apparent time (--zone=LAT) reads none");
   }
+  return options;
+}
+
+Options ParseOptions(const std::vector<std::string>& args) {
+  ParseState state = WithDesign(args);
+  if (state.options.help || state.options.version) return state.options;
+  Options options = SettledOptions(state);
   CheckOutputs(options);
   return options;
 }

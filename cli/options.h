@@ -64,12 +64,17 @@ inline drawing::PrintLength PrintedGnomon(const Options& options) {
 struct ParseState;
 
 // Where --help lists an option.
-enum class OptionGroup { Site, Time, Output, DialMaker, Program };
+enum class OptionGroup { Design, Site, Time, Output, DialMaker, Program };
+
+// Whether an option may be kept in a design file (design_file/), under its
+// long name.
+enum class InDesign { Yes, No };
 
 // One option of the tool. The parser's getopt tables, --help (and the man
 // page made from it), the bash completion, the check of the outputs asked
-// for and the fuzzer's rules all come from the table of these; the fuzzer's
-// dictionary and seeds are tested against it.
+// for, the keys of a design file (cli/design_options.h) and the fuzzer's
+// rules all come from the table of these; the fuzzer's dictionary and seeds
+// are tested against it.
 struct OptionSpec {
   // Without the leading "--"; empty for an option with a letter only.
   std::string_view name;
@@ -79,6 +84,7 @@ struct OptionSpec {
   // FILE is completed as a file name.
   std::string_view metavar;
   OptionGroup group;
+  InDesign inDesign;
   // The lines --help gives it, "\n" between them.
   std::string_view help;
   // The values the completion offers, separated by spaces.
@@ -105,6 +111,18 @@ std::string OptionLabel(const OptionSpec& row);
 class UsageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// A value refused beside the others, which it belongs to: a design file
+// names the line of `option` (its long name) for it.
+class ValueRefusal : public UsageError {
+ public:
+  ValueRefusal(std::string_view option, const std::string& message)
+      : UsageError(message), option_(option) {}
+  const std::string& option() const { return option_; }
+
+ private:
+  std::string option_;
 };
 
 // Reads the arguments after the program name. Throws UsageError.

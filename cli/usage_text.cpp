@@ -21,6 +21,7 @@ struct HelpGroup {
 };
 
 constexpr HelpGroup kGroups[] = {
+    {OptionGroup::Design, "Design:", ""},
     {OptionGroup::Site, "Site:",
      "West and north are positive; a '-' in the degrees makes a value east or south.\n"
      "A coordinate not given at all is 51:32:0 (latitude) or 0:0:0 (longitude);\n"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "design/coordinate_limits.h"
 #include "design/correction_table.h"
 #include "design/dial_marks.h"
 #include "design/fixed_frame.h"
@@ -17,9 +18,6 @@
 
 namespace design {
 namespace {
-
-constexpr double kLatitudeLimit = 89.999;
-constexpr double kLongitudeLimit = 180;
 
 drawing::TeeSink DrawInto(const std::vector<Output>& outputs) {
   std::vector<drawing::DrawingSink*> sinks;

@@ -1,5 +1,6 @@
 #include "platform/ini/ini_file.h"
 #include "platform/ini/ini_integer.h"
+#include "platform/ini/ini_lines.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -470,6 +471,33 @@ TEST_F(IniFileUnprivileged, WritesAWritableFileInAFolderClosedToWriting) {
   ::chmod(folder.Path().c_str(), 0555);
   ini.Write(IniWrites().WriteInteger("Location", "Long Degrees", 7));
   EXPECT_EQ(ReadFile(path), "; shared\n[Location]\nLong Degrees=7\n");
+}
+
+TEST(IniLines, NumbersEachLineAndTellsItsKind) {
+  using Kind = platform::IniLine::Kind;
+  struct Expected {
+    Kind kind;
+    std::string name;
+    std::string value;
+  };
+  const std::string text =
+      "\xEF\xBB\xBF[ Design ]\r\n key = a = b \r\n; note=1\n\t\n[open\nword\n=empty key\nlast=1";
+  const Expected expected[] = {
+      {Kind::kSection, "Design", ""}, {Kind::kEntry, "key", "a = b"}, {Kind::kComment, "", ""},
+      {Kind::kBlank, "", ""},         {Kind::kOther, "", ""},         {Kind::kOther, "", ""},
+      {Kind::kEntry, "", "empty key"}, {Kind::kEntry, "last", "1"},
+  };
+  const std::vector<platform::IniLine> lines = platform::IniLines(text);
+  ASSERT_EQ(lines.size(), std::size(expected));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    SCOPED_TRACE(std::string(lines[i].text));
+    EXPECT_EQ(lines[i].number, static_cast<int>(i) + 1);
+    EXPECT_EQ(lines[i].kind, expected[i].kind);
+    EXPECT_EQ(lines[i].name, expected[i].name);
+    EXPECT_EQ(lines[i].value, expected[i].value);
+  }
+  EXPECT_EQ(lines[0].text, "[ Design ]");
+  EXPECT_TRUE(platform::IniLines("").empty());
 }
 
 }  // namespace

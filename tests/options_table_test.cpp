@@ -187,10 +187,13 @@ bool Names(const std::string& arg, const cli::OptionSpec& row) {
 
 // The dictionary has every option's name, and the seeds, each a command
 // line the parser takes, use every option, so that a short run reaches all.
+// The fuzzer runs in the source folder, where the seeds' designs lie.
 TEST(OptionTable, FuzzerDictionaryAndSeedsHoldEveryOption) {
-  const std::string dictionary = ReadFile(kSourceDir + "/fuzz/dictionaries/options.dict");
+  const std::filesystem::path testFolder = std::filesystem::current_path();
+  std::filesystem::current_path(kSourceDir);
+  const std::string dictionary = ReadFile("fuzz/dictionaries/options.dict");
   std::vector<std::vector<std::string>> seeds;
-  const std::string seedFolder = kSourceDir + "/fuzz/corpus/options";
+  const std::string seedFolder = "fuzz/corpus/options";
   for (const auto& entry : std::filesystem::directory_iterator(seedFolder)) {
     seeds.push_back(Arguments(ReadFile(entry.path())));
     EXPECT_EQ(Refusal(seeds.back()), "") << entry.path();
@@ -207,6 +210,7 @@ TEST(OptionTable, FuzzerDictionaryAndSeedsHoldEveryOption) {
     }
     EXPECT_TRUE(used);
   }
+  std::filesystem::current_path(testFolder);
 }
 
 }  // namespace

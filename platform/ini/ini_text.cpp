@@ -3,29 +3,13 @@
 #include <cstddef>
 #include <stdexcept>
 
+#include "platform/ini/ini_lines.h"
+
 namespace platform {
 namespace {
 
-constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kLineBreaks = "\r\n";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-std::string_view Trim(std::string_view text) {
-  std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  std::size_t last = text.find_last_not_of(kBlanks);
-  return text.substr(first, last - first + 1);
-}
-
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  }
-  return true;
-}
 
 // One line as offsets into the text: [begin, end) is its content without
 // the line break, `next` is where the following line begins. Every CR
@@ -45,27 +29,6 @@ Line LineAt(std::string_view text, std::size_t begin) {
   return {begin, end, next};
 }
 
-std::optional<std::string_view> SectionName(std::string_view line) {
-  std::string_view trimmed = Trim(line);
-  if (!trimmed.starts_with('[')) return std::nullopt;
-  std::size_t close = trimmed.find(']');
-  if (close == std::string_view::npos) return std::nullopt;
-  return Trim(trimmed.substr(1, close - 1));
-}
-
-struct Entry {
-  std::string_view key;
-  std::string_view value;
-};
-
-std::optional<Entry> EntryOf(std::string_view line) {
-  std::string_view trimmed = Trim(line);
-  if (trimmed.starts_with('[') || trimmed.starts_with(';')) return std::nullopt;
-  std::size_t equals = trimmed.find('=');
-  if (equals == std::string_view::npos) return std::nullopt;
-  return Entry{Trim(trimmed.substr(0, equals)), Trim(trimmed.substr(equals + 1))};
-}
-
 // Where a key stands in the text, or where it would go.
 struct Place {
   std::optional<Line> entryLine;
@@ -76,8 +39,8 @@ struct Place {
 };
 
 Place Locate(std::string_view text, std::string_view section, std::string_view key) {
-  section = Trim(section);
-  key = Trim(key);
+  section = TrimIniBlanks(section);
+  key = TrimIniBlanks(key);
   Place place;
   bool inSection = false;
   bool inFirstSection = false;
@@ -86,15 +49,15 @@ Place Locate(std::string_view text, std::string_view section, std::string_view k
     Line line = LineAt(text, position);
     position = line.next;
     std::string_view content = text.substr(line.begin, line.end - line.begin);
-    if (std::optional<std::string_view> name = SectionName(content)) {
-      inSection = SameName(*name, section);
+    if (std::optional<std::string_view> name = IniSectionName(content)) {
+      inSection = SameIniName(*name, section);
       inFirstSection = inSection && !place.insertAt;
       if (inFirstSection) place.insertAt = line.next;
       continue;
     }
-    std::optional<Entry> entry = EntryOf(content);
+    std::optional<IniEntry> entry = IniEntryOf(content);
     if (!entry || !inSection) continue;
-    if (SameName(entry->key, key)) {
+    if (SameIniName(entry->key, key)) {
       place.entryLine = line;
       place.value = entry->value;
       return place;
@@ -113,7 +76,7 @@ bool ReadsBackAsSection(std::string_view section) {
 }
 
 bool ReadsBackAsKey(std::string_view key) {
-  std::string_view trimmed = Trim(key);
+  std::string_view trimmed = TrimIniBlanks(key);
   return !HasLineBreak(key) && key.find('=') == std::string_view::npos &&
          !trimmed.starts_with('[') && !trimmed.starts_with(';');
 }
@@ -159,7 +122,7 @@ std::string NewSection(std::string_view text, std::string_view section, std::str
   std::string result(text);
   result += BreakBefore(text, text.size(), lineBreak);
   if (!text.empty() && !EndsWithBlankLine(result)) result += lineBreak;
-  result.append("[").append(Trim(section)).append("]").append(lineBreak);
+  result.append("[").append(TrimIniBlanks(section)).append("]").append(lineBreak);
   result.append(entry).append(lineBreak);
   return result;
 }
@@ -176,7 +139,7 @@ std::optional<std::string_view> FindIniValue(std::string_view text, std::string_
 std::string WithIniValue(std::string_view text, std::string_view section, std::string_view key,
                          std::string_view value) {
   CheckNames(section, key);
-  std::string entry(Trim(key));
+  std::string entry(TrimIniBlanks(key));
   entry.append("=").append(value.substr(0, value.find_first_of(kLineBreaks)));
   Place place = Locate(text, section, key);
   if (place.entryLine) return Spliced(text, place.entryLine->begin, place.entryLine->end, entry);

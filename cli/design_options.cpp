@@ -1,0 +1,116 @@
+#include "cli/design_options.h"
+
+#include <cmath>
+
+#include "cli/echo_text.h"
+#include "cli/option_values.h"
+#include "cli/options.h"
+#include "cli/parse_state.h"
+#include "design/coordinate_limits.h"
+#include "design/read_angle.h"
+#include "design/status_texts.h"
+
+namespace cli {
+namespace {
+
+using design_file::DesignKey;
+
+// A coordinate given whole must read as an angle the run takes.
+void CheckCoordinate(const CoordinateArgs& args, double limit, const char* rejected) {
+  if (!args.whole) return;
+  const design::AngleTexts texts = CoordinateValue(*args.whole, args.wholeOption, ".");
+  double angle = 0;
+  try {
+    angle = design::ReadAngle(texts, ".");
+  } catch (const design::UnreadableAngleText&) {
+    throw UsageError(std::string(args.wholeOption) + ": \"" + EchoText(*args.whole) +
+                     "\" is not a number");
+  }
+  if (std::fabs(angle) > limit) throw UsageError(rejected);
+}
+
+// The value on its own, as the parser and the run would read it.
+void CheckValue(const OptionSpec& row, const std::string& value) {
+  ParseState state;
+  row.apply(state, value);
+  CheckCoordinate(state.latitude, design::kLatitudeLimit, design::kLatitudeRejected);
+  CheckCoordinate(state.longitude, design::kLongitudeLimit, design::kLongitudeRejected);
+  ZoneValue(state.zone, state.daylightSaving);
+}
+
+DesignKey KeyOf(const OptionSpec& row) {
+  if (row.inDesign == InDesign::No) return {row.name, DesignKey::Form::kNotInDesign, nullptr};
+  if (row.metavar.empty()) return {row.name, DesignKey::Form::kFlag, nullptr};
+  return {row.name, DesignKey::Form::kValue,
+          [&row](const std::string& value) { CheckValue(row, value); }};
+}
+
+bool IsFlag(const std::string& key) {
+  for (const OptionSpec& row : OptionTable()) {
+    if (row.name == key) return row.metavar.empty();
+  }
+  return false;
+}
+
+// The coordinate whose whole form `key` names, if it names one.
+const CoordinateArgs* CoordinateNamed(const std::string& key, const ParseState& state) {
+  for (const CoordinateArgs* args : {&state.latitude, &state.longitude}) {
+    if ("--" + key == args->wholeOption) return args;
+  }
+  return nullptr;
+}
+
+// The command-line words that give the design's values.
+std::vector<std::string> WordsOf(const design_file::Design& design) {
+  std::vector<std::string> words;
+  for (const design_file::DesignValue& value : design) {
+    if (!IsFlag(value.key)) {
+      words.push_back("--" + value.key + "=" + value.value);
+    } else if (value.value == design_file::kTrue) {
+      words.push_back("--" + value.key);
+    }
+  }
+  return words;
+}
+
+// The design's values settled as the command line's would be, so that two
+// that cannot stand together name the line of the one refused.
+void CheckTogether(const design_file::Design& design) {
+  ParseState state = ReadWords(WordsOf(design));
+  try {
+    SettledOptions(state);
+  } catch (const ValueRefusal& refusal) {
+    throw design_file::KeyRefusal(refusal.option(), refusal.what());
+  }
+}
+
+}  // namespace
+
+const design_file::Vocabulary& DesignVocabulary() {
+  static const design_file::Vocabulary vocabulary = [] {
+    design_file::Vocabulary made{{}, EchoText, CheckTogether};
+    for (const OptionSpec& row : OptionTable()) {
+      if (!row.name.empty()) made.keys.push_back(KeyOf(row));
+    }
+    return made;
+  }();
+  return vocabulary;
+}
+
+std::vector<std::string> DesignArguments(const std::string& fileName,
+                                         const ParseState& commandLine) {
+  design_file::Design design = design_file::ReadDesignFile(fileName, DesignVocabulary());
+  std::erase_if(design, [&commandLine](const design_file::DesignValue& value) {
+    const CoordinateArgs* coordinate = CoordinateNamed(value.key, commandLine);
+    return coordinate != nullptr && coordinate->Given();
+  });
+  for (const design_file::DesignValue& value : design) {
+    if (commandLine.options.localeNumbers && CoordinateNamed(value.key, commandLine)) {
+      throw UsageError("--locale-numbers cannot be given with a design's " + value.key +
+                       ": a design's numbers use '.'");
+    }
+  }
+  return WordsOf(design);
+}
+
+}  // namespace cli

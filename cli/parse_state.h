@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/dial_maker_options.h"
+#include "cli/options.h"
+
+namespace cli {
+
+// One coordinate as the options give it: whole, or box by box.
+struct CoordinateArgs {
+  const char* wholeOption;
+  std::optional<std::string> whole;
+  std::optional<std::string> boxes[3];
+  const char* boxOptions[3];
+
+  bool Given() const { return whole || boxes[0] || boxes[1] || boxes[2]; }
+};
+
+// What the parser has read so far: each option's row writes its value here.
+struct ParseState {
+  Options options;
+  CoordinateArgs latitude{"--lat", {}, {}, {"--lat-deg", "--lat-min", "--lat-sec"}};
+  CoordinateArgs longitude{"--long", {}, {}, {"--long-deg", "--long-min", "--long-sec"}};
+  std::string zone = "0";
+  bool daylightSaving = false;
+  DialMakerOptions dialMaker;
+  // --design=FILE
+  std::optional<std::string> designFile;
+};
+
+// The words as getopt_long reads them, each option's value in the state.
+// Throws UsageError.
+ParseState ReadWords(const std::vector<std::string>& args);
+
+// The options the values read make: the coordinates' texts, the zone and
+// the dial's options, each value checked beside the others (ValueRefusal).
+// The outputs are not checked. Throws UsageError.
+Options SettledOptions(ParseState& state);
+
+}  // namespace cli

@@ -1,0 +1,191 @@
+#include "design_file/design_document.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <exception>
+
+#include "platform/atomic_file.h"
+#include "platform/ini/ini_file.h"
+#include "platform/ini/ini_lines.h"
+#include "platform/whole_file.h"
+
+namespace design_file {
+namespace {
+
+using platform::IniLine;
+
+// The reason a line is refused; the reader adds the file and the line.
+class Refusal : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+const DesignKey* KeyNamed(const Vocabulary& vocabulary, std::string_view name) {
+  const auto found =
+      std::find_if(vocabulary.keys.begin(), vocabulary.keys.end(),
+                   [name](const DesignKey& key) { return platform::SameIniName(key.name, name); });
+  return found == vocabulary.keys.end() ? nullptr : &*found;
+}
+
+std::string Option(std::string_view name) { return "--" + std::string(name); }
+
+class Reader {
+ public:
+  explicit Reader(const Vocabulary& vocabulary) : vocabulary_(vocabulary) {}
+
+  void Read(const IniLine& line) {
+    switch (line.kind) {
+      case IniLine::Kind::kBlank:
+      case IniLine::Kind::kComment:
+        return;
+      case IniLine::Kind::kSection:
+        return Section(line);
+      case IniLine::Kind::kEntry:
+        return Entry(line);
+      case IniLine::Kind::kOther:
+        throw Refusal(Quote(line.text) + " is no [design] header, key=value line or comment");
+    }
+  }
+
+  // Throws for a section or a format that never came.
+  void CheckComplete() const {
+    if (sectionLine_ == 0) throw Refusal("no [design] section");
+    if (formatLine_ == 0) throw Refusal("no format=1 in [design]");
+  }
+  // Where the section or its format is missing: the header, or the top.
+  int SectionLine() const { return sectionLine_ != 0 ? sectionLine_ : 1; }
+
+  // The line of the value that a check of the whole design refused.
+  int LineOf(const KeyRefusal& refusal) const {
+    for (std::size_t i = 0; i < design_.size(); ++i) {
+      if (design_[i].key == refusal.key()) return lines_[i];
+    }
+    return SectionLine();
+  }
+
+  void CheckTogether() const {
+    if (vocabulary_.checkTogether) vocabulary_.checkTogether(design_);
+  }
+
+  Design Values() && { return std::move(design_); }
+
+ private:
+  std::string Quote(std::string_view text) const { return "'" + vocabulary_.echo(text) + "'"; }
+
+  void Section(const IniLine& line) {
+    if (!platform::SameIniName(line.name, kSection)) {
+      throw Refusal("unknown section " + Quote("[" + std::string(line.name) + "]") +
+                    ": a design has one section, [design]");
+    }
+    if (sectionLine_ != 0) {
+      throw Refusal("a second [design] section (the first is on line " +
+                    std::to_string(sectionLine_) + ")");
+    }
+    sectionLine_ = line.number;
+  }
+
+  void Entry(const IniLine& line) {
+    if (sectionLine_ == 0) throw Refusal(Quote(line.text) + " stands before [design]");
+    if (platform::SameIniName(line.name, kFormatKey)) return Format(line);
+    const DesignKey* key = KeyNamed(vocabulary_, line.name);
+    if (key == nullptr) throw Refusal("unknown key " + Quote(line.name));
+    if (key->form == DesignKey::Form::kNotInDesign) {
+      throw Refusal(Option(key->name) + " is no part of a design: give it on the command line");
+    }
+    for (const DesignValue& earlier : design_) {
+      if (earlier.key == key->name) {
+        throw Refusal(Quote(line.name) + " is given twice (first on line " +
+                      std::to_string(lines_[&earlier - design_.data()]) + ")");
+      }
+    }
+    const std::string value(line.value);
+    if (key->form == DesignKey::Form::kFlag && value != kTrue && value != kFalse) {
+      throw Refusal(Option(key->name) + " takes true or false, not " + Quote(value));
+    }
+    if (key->form == DesignKey::Form::kValue) Check(*key, value);
+    design_.push_back({std::string(key->name), value});
+    lines_.push_back(line.number);
+  }
+
+  static void Check(const DesignKey& key, const std::string& value) {
+    try {
+      key.check(value);
+    } catch (const std::exception& error) {
+      throw Refusal(error.what());
+    }
+  }
+
+  void Format(const IniLine& line) {
+    if (formatLine_ != 0) {
+      throw Refusal("format is given twice (first on line " + std::to_string(formatLine_) + ")");
+    }
+    if (line.value != kFormat) {
+      throw Refusal("format " + Quote(line.value) +
+                    " is not one this program reads: it reads format=1");
+    }
+    formatLine_ = line.number;
+  }
+
+  const Vocabulary& vocabulary_;
+  // Lines count from 1: 0 is a line not seen yet.
+  int sectionLine_ = 0;
+  int formatLine_ = 0;
+  Design design_;
+  // The line of each value of design_.
+  std::vector<int> lines_;
+};
+
+DesignFileError LineError(const std::string& fileName, int line, const std::string& reason,
+                          const Vocabulary& vocabulary) {
+  return DesignFileError(vocabulary.echo(fileName) + ":" + std::to_string(line) + ": " + reason);
+}
+
+}  // namespace
+
+Design ReadDesignText(std::string_view text, const std::string& fileName,
+                      const Vocabulary& vocabulary) {
+  Reader reader(vocabulary);
+  for (const IniLine& line : platform::IniLines(text)) {
+    try {
+      reader.Read(line);
+    } catch (const Refusal& refusal) {
+      throw LineError(fileName, line.number, refusal.what(), vocabulary);
+    }
+  }
+  try {
+    reader.CheckComplete();
+  } catch (const Refusal& refusal) {
+    throw LineError(fileName, reader.SectionLine(), refusal.what(), vocabulary);
+  }
+  try {
+    reader.CheckTogether();
+  } catch (const KeyRefusal& refusal) {
+    throw LineError(fileName, reader.LineOf(refusal), refusal.what(), vocabulary);
+  }
+  return std::move(reader).Values();
+}
+
+Design ReadDesignFile(const std::string& fileName, const Vocabulary& vocabulary) {
+  const platform::WholeFile file = platform::ReadWholeFile(fileName);
+  if (file.status == platform::WholeFile::Status::kMissing) {
+    throw DesignFileError(vocabulary.echo(fileName) + ": " + std::strerror(ENOENT));
+  }
+  if (file.status == platform::WholeFile::Status::kUnreadable) {
+    throw DesignFileError(vocabulary.echo(fileName) + ": the file cannot be read");
+  }
+  return ReadDesignText(file.bytes, fileName, vocabulary);
+}
+
+std::string DesignText(const Design& design) {
+  platform::IniWrites writes;
+  writes.WriteString(kSection, kFormatKey, kFormat);
+  for (const DesignValue& value : design) writes.WriteString(kSection, value.key, value.value);
+  return writes.AppliedTo("");
+}
+
+std::vector<std::string> SaveDesign(const std::string& fileName, const Design& design) {
+  return platform::ReplaceFilesAtomically({{fileName, DesignText(design)}});
+}
+
+}  // namespace design_file
