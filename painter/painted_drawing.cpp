@@ -153,9 +153,13 @@ QTransform PaintedDrawing::PreviewTransform(const QRectF& target) const {
 }
 
 void PaintedDrawing::PaintPreview(QPainter& painter, const QRectF& target) const {
+  PaintPreview(painter, PreviewTransform(target));
+}
+
+void PaintedDrawing::PaintPreview(QPainter& painter, const QTransform& view) const {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setWorldTransform(PreviewTransform(target), true);
+  painter.setWorldTransform(view, true);
   Paint(painter, PreviewStrokes());
   painter.restore();
 }

@@ -64,6 +64,9 @@ class PaintedDrawing : public drawing::DrawingSink {
   // The drawing fitted into `target` in thin lines of a fixed width in
   // device pixels, whatever the scale.
   void PaintPreview(QPainter& painter, const QRectF& target) const;
+  // The same through `view`, which maps drawing units onto the painter's
+  // coordinates: PreviewTransform, zoomed and panned as a window shows it.
+  void PaintPreview(QPainter& painter, const QTransform& view) const;
 
   // Strokes and writes every entity; the painter's transform maps drawing
   // units onto the device.

@@ -227,6 +227,27 @@ TEST(Preview, FitsTheDrawingIntoTheRectangle) {
   }
 }
 
+// A window's view, zoomed and panned from the fitted one, moves and scales
+// the picture with it.
+TEST(Preview, FollowsAZoomedAndPannedView) {
+  const painter::PaintedDrawing painted = PaintedDial({});
+  const QRectF target(0, 0, 400, 300);
+  const QRect fitted = InkBox(Preview(painted, target));
+  QTransform zoomed = painted.PreviewTransform(target);
+  zoomed *= QTransform::fromScale(2, 2);
+  zoomed *= QTransform::fromTranslate(150, 100);
+  QImage image(1200, 900, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painted.PaintPreview(painter, zoomed);
+  painter.end();
+  const QRect ink = InkBox(image);
+  EXPECT_NEAR(ink.left(), 2 * fitted.left() + 150, 3);
+  EXPECT_NEAR(ink.top(), 2 * fitted.top() + 100, 3);
+  EXPECT_NEAR(ink.width(), 2 * fitted.width(), 4);
+  EXPECT_NEAR(ink.height(), 2 * fitted.height(), 4);
+}
+
 int Count(const QImage& image, bool (*colour)(QRgb)) {
   int count = 0;
   for (int y = 0; y < image.height(); ++y) {
