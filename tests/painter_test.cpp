@@ -9,7 +9,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QRect>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
