@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "cli/dial_maker_options.h"
 #include "drawing/drawing_document.h"
+#include "options/dial_maker_options.h"
 
 namespace cli {
 
@@ -21,7 +21,7 @@ class CorrectionCsvDocument : public drawing::DrawingDocument {
   void AddMarkCircle(drawing::MarkKind, double, double, double) override {}
   void AddMarkText(drawing::MarkKind, const std::string&, double, double, double) override {}
 
-  std::string Bytes() const override { return CorrectionCsv(); }
+  std::string Bytes() const override { return options::CorrectionCsv(); }
   std::string_view Format() const override { return "CSV"; }
 };
 

@@ -9,9 +9,6 @@
 #include <vector>
 
 #include "cli/correction_csv_document.h"
-#include "cli/dial_maker_options.h"
-#include "cli/echo_text.h"
-#include "cli/options.h"
 #include "cli/run_report.h"
 #include "cli/usage_text.h"
 #include "design/correction_table.h"
@@ -19,6 +16,9 @@
 #include "design/dial_marks.h"
 #include "design_file/design_document.h"
 #include "dxf/dxf_writer.h"
+#include "options/dial_maker_options.h"
+#include "options/echo_text.h"
+#include "options/options.h"
 #include "pdf/pdf_document.h"
 #include "platform/number_text.h"
 #include "platform/standard_output.h"
@@ -48,7 +48,7 @@ class ConsoleStatus : public design::StatusLine {
 
 // Where the file the user named goes: "-" is standard output.
 design::OutputTarget TargetOf(const std::string& fileName) {
-  if (fileName == cli::kStandardOutput) return design::StandardOutput{};
+  if (fileName == options::kStandardOutput) return design::StandardOutput{};
   return fileName;
 }
 
@@ -56,11 +56,11 @@ design::OutputTarget TargetOf(const std::string& fileName) {
 // it, if any, and the correction table when it goes with them.
 class Documents {
  public:
-  Documents(const cli::Options& options, bool withCorrectionCsv)
+  Documents(const options::Options& options, bool withCorrectionCsv)
       : withCorrectionCsv_(withCorrectionCsv),
         drawing_(options.gnomonLength ? dxf::DxfWriter(*options.gnomonLength) : dxf::DxfWriter()),
-        picture_(cli::PrintedGnomon(options)),
-        printTemplate_(cli::PrintedGnomon(options), options.paper),
+        picture_(options::PrintedGnomon(options)),
+        printTemplate_(options::PrintedGnomon(options), options.paper),
         asked_{{{&drawing_, options.dxfFileName},
                 {&picture_, options.svgFileName},
                 {&printTemplate_, options.pdfFileName}}} {}
@@ -106,12 +106,12 @@ int FinishStandardOutput(const std::string& bytes) {
 }
 
 // The design run into every output asked for; 0 when it finished.
-int RunDesign(const cli::Options& options, Documents& documents) {
+int RunDesign(const options::Options& options, Documents& documents) {
   ConsoleStatus status(options.verbose);
   const std::string separator = options.localeNumbers ? platform::DecimalSeparator() : ".";
   const design::DesignResult result = design::RunDesign(options.inputs, separator, status,
                                                         documents.Outputs(), options.dial);
-  for (const std::string& warning : result.warnings) Diagnose(cli::EchoText(warning));
+  for (const std::string& warning : result.warnings) Diagnose(options::EchoText(warning));
   if (result.outcome == design::DesignOutcome::Finished) return 0;
   const std::string failure = cli::FailureText(result, options, status.Last());
   // -v has shown the status already.
@@ -119,7 +119,7 @@ int RunDesign(const cli::Options& options, Documents& documents) {
   return 1;
 }
 
-int Run(const cli::Options& options) {
+int Run(const options::Options& options) {
   const bool wantsCorrections = options.dial.correctionTable || options.eotCsv;
   const bool correctionsApply = design::CorrectionTableApplies(options.inputs.zone);
   if (wantsCorrections && !correctionsApply) Diagnose(design::kNoCorrectionTableOnLat);
@@ -133,7 +133,7 @@ int Run(const cli::Options& options) {
   if (documents.AnyAsked()) return RunDesign(options, documents);
   // Nothing asked for but the table, and no table to give.
   if (!withCorrectionCsv) return 1;
-  return FinishStandardOutput(cli::CorrectionCsv());
+  return FinishStandardOutput(options::CorrectionCsv());
 }
 
 }  // namespace
@@ -141,10 +141,10 @@ int Run(const cli::Options& options) {
 int main(int argc, char** argv) {
   // Only --locale-numbers reads the locale's decimal separator.
   std::setlocale(LC_ALL, "");
-  cli::Options options;
+  options::Options options;
   try {
-    options = cli::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
-  } catch (const cli::UsageError& error) {
+    options = options::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const options::UsageError& error) {
     Diagnose(error.what());
     std::fputs(cli::TryHelpText().c_str(), stderr);
     return 2;

@@ -1,8 +1,11 @@
 #include "cli/run_report.h"
 
-#include "cli/echo_text.h"
+#include "options/echo_text.h"
 
 namespace cli {
+
+using options::EchoText;
+
 namespace {
 
 std::string OutputFailureText(const design::OutputTarget& target, const std::string& reason) {
@@ -14,11 +17,11 @@ std::string OutputFailureText(const design::OutputTarget& target, const std::str
 
 }  // namespace
 
-std::string FailureText(const design::DesignResult& result, const Options& options,
+std::string FailureText(const design::DesignResult& result, const options::Options& options,
                         const std::string& lastStatus) {
   if (result.outcome != design::DesignOutcome::Failed) return lastStatus;
   if (result.unreadableBox) {
-    const BoxOrigin& origin = options.boxOrigins[static_cast<std::size_t>(*result.unreadableBox)];
+    const options::BoxOrigin& origin = options.boxOrigins[static_cast<std::size_t>(*result.unreadableBox)];
     return origin.option + ": \"" + EchoText(origin.text) + "\" is not a number";
   }
   if (result.failedTarget) return OutputFailureText(*result.failedTarget, result.reason);

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "cli/options.h"
 #include "design/design_run.h"
+#include "options/options.h"
 
 namespace cli {
 
@@ -11,7 +11,7 @@ namespace cli {
 // status text of a rejected coordinate, the option whose text is no number,
 // the file that could not be written and the system's reason, or the run's
 // failure text.
-std::string FailureText(const design::DesignResult& result, const Options& options,
+std::string FailureText(const design::DesignResult& result, const options::Options& options,
                         const std::string& lastStatus);
 
 // Standard output could not be written, for the system's `reason`.

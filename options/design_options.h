@@ -5,7 +5,7 @@
 
 #include "design_file/design_document.h"
 
-namespace cli {
+namespace options {
 
 struct ParseState;
 
@@ -26,4 +26,4 @@ const design_file::Vocabulary& DesignVocabulary();
 std::vector<std::string> DesignArguments(const std::string& fileName,
                                          const ParseState& commandLine);
 
-}  // namespace cli
+}  // namespace options

@@ -1,16 +1,16 @@
-#include "cli/design_options.h"
+#include "options/design_options.h"
 
 #include <cmath>
 
-#include "cli/echo_text.h"
-#include "cli/option_values.h"
-#include "cli/options.h"
-#include "cli/parse_state.h"
 #include "design/coordinate_limits.h"
 #include "design/read_angle.h"
 #include "design/status_texts.h"
+#include "options/echo_text.h"
+#include "options/option_values.h"
+#include "options/options.h"
+#include "options/parse_state.h"
 
-namespace cli {
+namespace options {
 namespace {
 
 using design_file::DesignKey;
@@ -113,4 +113,4 @@ std::vector<std::string> DesignArguments(const std::string& fileName,
   return WordsOf(design);
 }
 
-}  // namespace cli
+}  // namespace options
