@@ -6,7 +6,7 @@
 #include "drawing/drawing_document.h"
 #include "options/dial_maker_options.h"
 
-namespace cli {
+namespace options {
 
 // --eot-csv beside a drawing: the correction table is one more output of the
 // design run, so that it reaches standard output only when the run gets to
@@ -21,8 +21,8 @@ class CorrectionCsvDocument : public drawing::DrawingDocument {
   void AddMarkCircle(drawing::MarkKind, double, double, double) override {}
   void AddMarkText(drawing::MarkKind, const std::string&, double, double, double) override {}
 
-  std::string Bytes() const override { return options::CorrectionCsv(); }
+  std::string Bytes() const override { return CorrectionCsv(); }
   std::string_view Format() const override { return "CSV"; }
 };
 
-}  // namespace cli
+}  // namespace options

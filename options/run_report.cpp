@@ -1,11 +1,8 @@
-#include "cli/run_report.h"
+#include "options/run_report.h"
 
 #include "options/echo_text.h"
 
-namespace cli {
-
-using options::EchoText;
-
+namespace options {
 namespace {
 
 std::string OutputFailureText(const design::OutputTarget& target, const std::string& reason) {
@@ -17,11 +14,11 @@ std::string OutputFailureText(const design::OutputTarget& target, const std::str
 
 }  // namespace
 
-std::string FailureText(const design::DesignResult& result, const options::Options& options,
+std::string FailureText(const design::DesignResult& result, const Options& options,
                         const std::string& lastStatus) {
   if (result.outcome != design::DesignOutcome::Failed) return lastStatus;
   if (result.unreadableBox) {
-    const options::BoxOrigin& origin = options.boxOrigins[static_cast<std::size_t>(*result.unreadableBox)];
+    const BoxOrigin& origin = options.boxOrigins[static_cast<std::size_t>(*result.unreadableBox)];
     return origin.option + ": \"" + EchoText(origin.text) + "\" is not a number";
   }
   if (result.failedTarget) return OutputFailureText(*result.failedTarget, result.reason);
@@ -31,4 +28,4 @@ std::string FailureText(const design::DesignResult& result, const options::Optio
 
 std::string WriteErrorText(const std::string& reason) { return "write error: " + EchoText(reason); }
 
-}  // namespace cli
+}  // namespace options
