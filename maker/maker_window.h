@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <string>
+
+#include "maker/maker_settings.h"
+
+class QAction;
+class QCloseEvent;
+class QMenu;
+
+namespace maker {
+
+class DesignForm;
+
+// The dial maker's window: the design's form on one side, the place of the
+// dial's preview on the other, and the File and Help menus. A design is
+// kept in a NAME.sundial file and exported through the tool's own run.
+class MakerWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit MakerWindow(std::string settingsFileName = DefaultMakerSettingsFile());
+  ~MakerWindow() override;
+
+  DesignForm& Form() const { return *form_; }
+  // The design's file; empty for a design never saved.
+  const std::string& FileName() const { return fileName_; }
+
+  // Each asks first about unsaved changes; false when the user cancelled
+  // or the design could not be read or written.
+  bool NewDesign();
+  bool OpenDesign(const std::string& fileName);
+  // Saves without asking where: to FileName(), or, for a new design, where
+  // the user chooses.
+  bool Save();
+  bool SaveAs();
+  bool SaveTo(const std::string& fileName);
+  bool Export();
+  bool ExportTo(const std::string& fileName);
+  void About();
+
+  // Asks Save / Discard / Cancel when the design has unsaved changes; true
+  // when the window may let the design go.
+  bool MaySetDesignAside();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateMenus();
+  void ShowTitle();
+  void ShowRecentFiles();
+  void Remember(const std::string& fileName);
+  void KeepSettings();
+  QString ChosenFile(const QString& title, const QString& filter, const QString& suggested);
+
+  std::string settingsFileName_;
+  MakerSettings settings_;
+  std::string fileName_;
+  DesignForm* form_;
+  QMenu* recentMenu_ = nullptr;
+  QAction* saveAction_ = nullptr;
+  QAction* saveAsAction_ = nullptr;
+  QAction* exportAction_ = nullptr;
+};
+
+}  // namespace maker
