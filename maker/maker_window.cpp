@@ -88,6 +88,7 @@ void MakerWindow::CreateMenus() {
     if (!chosen.isEmpty()) OpenDesign(SystemBytesFromText(chosen));
   });
   recentMenu_ = file->addMenu(QStringLiteral("Open &Recent"));
+  recentMenu_->setObjectName(QStringLiteral("RecentFiles"));
   saveAction_ = file->addAction(QStringLiteral("&Save"), QKeySequence::Save, this, [this] { Save(); });
   saveAsAction_ =
       file->addAction(QStringLiteral("Save &As…"), QKeySequence::SaveAs, this, [this] { SaveAs(); });
