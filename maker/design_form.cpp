@@ -196,7 +196,7 @@ void DesignForm::CreateControls() {
   summerTime_ = Flag("SummerTime", "Summer time");
   minutes_ = ChoiceList("Minutes", kMinuteSteps);
   styleThickness_ = Field("StyleThickness");
-  styleThickness_->setPlaceholderText(QStringLiteral("thin: none"));
+  styleThickness_->setPlaceholderText(QStringLiteral("none: a thin gnomon"));
   dateLines_ = ChoiceList("DateLines", kDateLineSets);
   nodusChoice_ = ChoiceList("NodusChoice", kNodusChoices);
   nodus_ = Field("Nodus");

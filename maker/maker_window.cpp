@@ -10,6 +10,9 @@
 #include <QMessageBox>
 #include <QStatusBar>
 
+#include <filesystem>
+#include <system_error>
+
 #include "design_file/design_document.h"
 #include "maker/design_export.h"
 #include "maker/design_form.h"
@@ -238,8 +241,13 @@ QString MakerWindow::ChosenFile(const QString& title, const QString& filter,
 }
 
 void MakerWindow::Remember(const std::string& fileName) {
-  AddRecentFile(settings_, fileName);
-  settings_.lastFolder = platform::ExtractFilePath(fileName);
+  // A name given on the command line is relative to where the program was
+  // started; the list must still find the file from anywhere.
+  std::error_code unknown;
+  const std::filesystem::path whole = std::filesystem::absolute(fileName, unknown);
+  const std::string kept = unknown ? fileName : whole.string();
+  AddRecentFile(settings_, kept);
+  settings_.lastFolder = platform::ExtractFilePath(kept);
   ShowRecentFiles();
   KeepSettings();
 }
