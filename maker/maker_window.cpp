@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QMenu>
@@ -46,6 +47,13 @@ std::string ExportSuggestion(const std::string& designFile, const std::string& l
   const std::string_view extension = kDesignExtension;
   if (stem.ends_with(extension)) stem.resize(stem.size() - extension.size());
   return stem + ".dxf";
+}
+
+// ".svg" for the filter "SVG picture, true size (*.svg)"; empty for none.
+QString ExtensionOf(const QString& filter) {
+  const qsizetype star = filter.lastIndexOf(QLatin1String("(*."));
+  if (star < 0 || !filter.endsWith(QLatin1Char(')'))) return {};
+  return filter.sliced(star + 2).chopped(1);
 }
 
 // Where the dial's preview will be drawn: a plain, empty widget until then,
@@ -123,11 +131,17 @@ void MakerWindow::ShowRecentFiles() {
 bool MakerWindow::MaySetDesignAside() {
   if (!isWindowModified()) return true;
   const QString name = fileName_.empty() ? QStringLiteral("Untitled") : ShownName(fileName_);
+  // A design with a refused value cannot be saved: it would not read back.
+  const bool savable = form_->Valid();
   QMessageBox box(QMessageBox::Warning, QLatin1String(kMakerTitle),
                   QStringLiteral("The design %1 has changes that are not saved.").arg(name),
-                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-  box.setInformativeText(QStringLiteral("Save them first?"));
-  box.setDefaultButton(QMessageBox::Save);
+                  (savable ? QMessageBox::Save : QMessageBox::NoButton) | QMessageBox::Discard |
+                      QMessageBox::Cancel,
+                  this);
+  box.setInformativeText(savable ? QStringLiteral("Save them first?")
+                                 : QStringLiteral("A marked field holds a value the tool "
+                                                  "refuses, so they cannot be saved."));
+  box.setDefaultButton(savable ? QMessageBox::Save : QMessageBox::Cancel);
   switch (box.exec()) {
     case QMessageBox::Save:
       return Save();
@@ -198,10 +212,14 @@ bool MakerWindow::SaveTo(const std::string& fileName) {
 
 bool MakerWindow::Export() {
   if (!form_->Valid()) return false;
-  const QString chosen =
+  QString filter;
+  QString chosen =
       ChosenFile(QStringLiteral("Export"), QLatin1String(kExportFilter),
-                 TextFromSystemBytes(ExportSuggestion(fileName_, settings_.lastFolder)));
-  return !chosen.isEmpty() && ExportTo(SystemBytesFromText(chosen));
+                 TextFromSystemBytes(ExportSuggestion(fileName_, settings_.lastFolder)), &filter);
+  if (chosen.isEmpty()) return false;
+  // A name typed without an extension takes the one of the format chosen.
+  if (!QFileInfo(chosen).fileName().contains(QLatin1Char('.'))) chosen += ExtensionOf(filter);
+  return ExportTo(SystemBytesFromText(chosen));
 }
 
 bool MakerWindow::ExportTo(const std::string& fileName) {
@@ -236,8 +254,8 @@ void MakerWindow::About() {
 }
 
 QString MakerWindow::ChosenFile(const QString& title, const QString& filter,
-                                const QString& suggested) {
-  return QFileDialog::getSaveFileName(this, title, suggested, filter);
+                                const QString& suggested, QString* chosenFilter) {
+  return QFileDialog::getSaveFileName(this, title, suggested, filter, chosenFilter);
 }
 
 void MakerWindow::Remember(const std::string& fileName) {

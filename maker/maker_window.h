@@ -28,10 +28,13 @@ class MakerWindow : public QMainWindow {
   // The design's file; empty for a design never saved.
   const std::string& FileName() const { return fileName_; }
 
-  // Each asks first about unsaved changes; false when the user cancelled
-  // or the design could not be read or written.
+  // Asks first about unsaved changes; false when the user cancelled.
   bool NewDesign();
+  // Shows the design in `fileName`; false, with the reader's FILE:LINE:
+  // reason shown and the window's design kept, when it cannot be read. The
+  // menu items that open a file ask about unsaved changes before choosing.
   bool OpenDesign(const std::string& fileName);
+  // Each false when the user cancelled or the file could not be written.
   // Saves without asking where: to FileName(), or, for a new design, where
   // the user chooses.
   bool Save();
@@ -54,7 +57,8 @@ class MakerWindow : public QMainWindow {
   void ShowRecentFiles();
   void Remember(const std::string& fileName);
   void KeepSettings();
-  QString ChosenFile(const QString& title, const QString& filter, const QString& suggested);
+  QString ChosenFile(const QString& title, const QString& filter, const QString& suggested,
+                     QString* chosenFilter = nullptr);
 
   std::string settingsFileName_;
   MakerSettings settings_;

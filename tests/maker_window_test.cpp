@@ -4,6 +4,9 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QKeySequence>
+#include <QMenu>
 #include <QMessageBox>
 
 #include <string>
@@ -112,6 +115,72 @@ TEST_F(MakerTest, NoQuestionWithoutChanges) {
   window.show();
   EXPECT_TRUE(window.NewDesign());
   EXPECT_TRUE(window.close());
+}
+
+}  // namespace
+
+namespace {
+
+// Ctrl+E's dialog: a name typed without an extension takes the format
+// chosen in the dialog, and the file is the tool's.
+TEST_F(MakerTest, ExportThroughTheDialogTakesTheChosenFormatsExtension) {
+  OpenWindow();
+  ErrorCapture errors;
+  QAction* exportAction = MenuAction(QStringLiteral("&Export…"));
+  ASSERT_NE(exportAction, nullptr);
+  EXPECT_EQ(exportAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+  const std::string named = folder_.File("dial");
+  WhenModalShows([&named](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    dialog->selectNameFilter(QStringLiteral("SVG picture, true size (*.svg)"));
+    dialog->selectFile(QString::fromStdString(named));
+    // QFileDialog keeps accept() to itself; QDialog's is the one a button calls.
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  exportAction->trigger();
+  const ToolRun run = RunTool({"--svg=" + folder_.File("tool.svg")});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(ReadFile(named + ".svg") == ReadFile(folder_.File("tool.svg")));
+  EXPECT_TRUE(errors.Shown().isEmpty());
+}
+
+TEST_F(MakerTest, OpeningARecentFileWithUnsavedChangesAsksFirst) {
+  const std::string file = folder_.File("kept.sundial");
+  maker::MakerWindow& window = OpenWindow();
+  window.Form().Show({{"lat", "12"}});
+  ASSERT_TRUE(window.SaveTo(file));
+  Type("Latitude", QStringLiteral("40"));
+  QAction* recent = Find<QMenu>("RecentFiles")->actions().value(0);
+  ASSERT_NE(recent, nullptr);
+
+  WhenModalShows([](QWidget* modal) {
+    qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Cancel)->click();
+  });
+  recent->trigger();
+  EXPECT_EQ(window.Form().CurrentDesign().front().value, "40");
+  EXPECT_TRUE(window.isWindowModified());
+
+  WhenModalShows([](QWidget* modal) {
+    qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Discard)->click();
+  });
+  recent->trigger();
+  EXPECT_EQ(window.Form().CurrentDesign().front().value, "12");
+  EXPECT_FALSE(window.isWindowModified());
+}
+
+// A design with a refused value would not read back: the question offers
+// no Save then.
+TEST_F(MakerTest, TheQuestionOffersNoSaveWhileAFieldIsRefused) {
+  maker::MakerWindow& window = OpenWindow();
+  Type("Latitude", QStringLiteral("fifty"));
+  WhenModalShows([](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Discard | QMessageBox::Cancel);
+    box->button(QMessageBox::Cancel)->click();
+  });
+  EXPECT_FALSE(window.NewDesign());
 }
 
 }  // namespace
