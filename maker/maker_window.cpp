@@ -100,9 +100,10 @@ void MakerWindow::CreateMenus() {
   });
   recentMenu_ = file->addMenu(QStringLiteral("Open &Recent"));
   recentMenu_->setObjectName(QStringLiteral("RecentFiles"));
-  saveAction_ = file->addAction(QStringLiteral("&Save"), QKeySequence::Save, this, [this] { Save(); });
-  saveAsAction_ =
-      file->addAction(QStringLiteral("Save &As…"), QKeySequence::SaveAs, this, [this] { SaveAs(); });
+  saveAction_ =
+      file->addAction(QStringLiteral("&Save"), QKeySequence::Save, this, [this] { Save(); });
+  saveAsAction_ = file->addAction(QStringLiteral("Save &As…"), QKeySequence::SaveAs, this,
+                                  [this] { SaveAs(); });
   file->addSeparator();
   exportAction_ = file->addAction(QStringLiteral("&Export…"), QKeySequence(Qt::CTRL | Qt::Key_E),
                                   this, [this] { Export(); });
