@@ -105,7 +105,7 @@ void PdfTemplate(benchmark::State& state) {
   const std::string path = BenchFolder() + "/dial.pdf";
   for (auto _ : state) {
     QuietStatus status;
-    pdf::PdfDocument document({100, drawing::LengthUnit::Millimetre}, pdf::Paper::A4);
+    pdf::PdfDocument document({100, drawing::LengthUnit::Millimetre}, drawing::Paper::A4);
     if (design::RunDesign(kDefaultSite, ".", status, {{&document, path}}).outcome !=
         design::DesignOutcome::Finished) {
       state.SkipWithError("design run failed");

@@ -70,7 +70,11 @@ bool DrawDateLines(PlacedTexts& sink, double latitude, DateLineSet set, double n
   const auto kindOf = [](const DateLineSpec& date) {
     return date.half == YearHalf::Second ? MarkKind::DatesSecondHalf : MarkKind::DatesFirstHalf;
   };
-  for (const Drawn& line : lines) DrawChains(sink, kindOf(line.date), line.chains);
+  for (const Drawn& line : lines) {
+    sink.SetLineMeaning(drawing::LineMeaning::Dates(line.date.label));
+    DrawChains(sink, kindOf(line.date), line.chains);
+  }
+  sink.SetLineMeaning({});
   std::stable_sort(lines.begin(), lines.end(),
                    [](const Drawn& a, const Drawn& b) { return a.length < b.length; });
   for (const Drawn& line : lines) {

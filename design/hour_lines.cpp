@@ -28,10 +28,12 @@ std::string RowLabel(int hour) {
 // leaves from.
 void DrawHour(drawing::DrawingSink& sink, int hour, double H, double theta, double thickness) {
   std::vector<drawing::Point> ends;
+  sink.SetLineMeaning(drawing::LineMeaning::ClockTime(hour, 0));
   for (const double footX : StyleFeet(H, thickness)) {
     ends.push_back(EndOnPlateEdge(footX, theta));
     sink.AddLine(footX, 0, ends.back().x, ends.back().y);
   }
+  sink.SetLineMeaning({});
   // Both ends of a split pair lie on the same edge, so their midpoint does.
   const drawing::Point numberAt =
       ends.size() == 1 ? ends.front()

@@ -26,6 +26,9 @@ class PlacedTexts : public drawing::DrawingSink {
                      double radius) override;
   void AddMarkText(drawing::MarkKind kind, const std::string& text, double rotation, double x,
                    double y) override;
+  void SetLineMeaning(const drawing::LineMeaning& meaning) override {
+    target_.SetLineMeaning(meaning);
+  }
 
   // Whether `outline` lies wholly within `area` and clear of every text
   // placed so far.

@@ -21,10 +21,12 @@ void DrawSubHourLines(drawing::DrawingSink& sink, double latitude, double correc
       if (!night.Shows(H)) continue;
       const double theta = DialAngle(H, latitude);
       const double start = SubHourLineStart(minute);
+      sink.SetLineMeaning(drawing::LineMeaning::ClockTime(hour, minute));
       for (const double footX : StyleFeet(H, thickness)) {
         const drawing::Point end = EndOnPlateEdge(footX, theta);
         sink.AddSubHourLine(footX + start * (end.x - footX), start * end.y, end.x, end.y);
       }
+      sink.SetLineMeaning({});
     }
   }
 }

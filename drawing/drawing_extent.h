@@ -4,6 +4,10 @@
 
 namespace drawing {
 
+// The margin, in drawing units, that a picture or template leaves around
+// everything drawn.
+inline constexpr double kPictureMargin = 0.1;
+
 // The box, in drawing units with y up, that holds everything drawn so far.
 class DrawingExtent {
  public:

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "drawing/line_meaning.h"
+
 namespace drawing {
 
 // What a dial maker may add beyond the hours, each kind kept apart so that
@@ -41,6 +43,11 @@ class DrawingSink {
   virtual void AddMarkCircle(MarkKind kind, double centreX, double centreY, double radius) = 0;
   virtual void AddMarkText(MarkKind kind, const std::string& text, double rotation, double x,
                            double y) = 0;
+
+  // What the lines that follow stand for, until the next call. A file
+  // format has no place for it and leaves it out, so the files stay the
+  // same whether a stage says it or not.
+  virtual void SetLineMeaning(const LineMeaning& /*meaning*/) {}
 };
 
 }  // namespace drawing

@@ -36,6 +36,9 @@ class TeeSink : public DrawingSink {
                    double y) override {
     for (DrawingSink* sink : sinks_) sink->AddMarkText(kind, text, rotation, x, y);
   }
+  void SetLineMeaning(const LineMeaning& meaning) override {
+    for (DrawingSink* sink : sinks_) sink->SetLineMeaning(meaning);
+  }
 
  private:
   std::vector<DrawingSink*> sinks_;

@@ -94,8 +94,8 @@ drawing::PrintLength GnomonLengthValue(std::string_view text) {
   return length;
 }
 
-pdf::Paper PaperValue(std::string_view text) {
-  const std::optional<pdf::Paper> paper = pdf::PaperFromName(text);
+drawing::Paper PaperValue(std::string_view text) {
+  const std::optional<drawing::Paper> paper = drawing::PaperFromName(text);
   if (!paper) throw UsageError("--paper takes a4, letter or a3, not " + QuotedEcho(text));
   return *paper;
 }

@@ -6,7 +6,7 @@
 #include "design/design_inputs.h"
 #include "design/dial_zone.h"
 #include "drawing/print_length.h"
-#include "pdf/paper.h"
+#include "drawing/paper.h"
 
 // The values of single options, each checked as strictly as its help line
 // describes it. Each throws UsageError.
@@ -26,7 +26,7 @@ design::DialZone ZoneValue(std::string_view text, bool daylightSaving);
 drawing::PrintLength GnomonLengthValue(std::string_view text);
 
 // --paper: a4, letter or a3.
-pdf::Paper PaperValue(std::string_view text);
+drawing::Paper PaperValue(std::string_view text);
 
 // --lat, --long: decimal degrees, or degrees, minutes and seconds separated
 // by colons; the parts not written are "0". The sign is the sign of the

@@ -11,7 +11,7 @@
 #include "design/design_inputs.h"
 #include "design/dial_options.h"
 #include "drawing/print_length.h"
-#include "pdf/paper.h"
+#include "drawing/paper.h"
 
 namespace options {
 
@@ -40,7 +40,7 @@ struct Options {
   // --pdf: where the template to print at true size goes.
   std::optional<std::string> pdfFileName;
   // --paper: the sheets the template is tiled over.
-  pdf::Paper paper = pdf::Paper::A4;
+  drawing::Paper paper = drawing::Paper::A4;
   // --gnomon-length: the printed length of one drawing unit. Only when it is
   // given is the DXF drawn at that length, with its units, instead of one
   // unit per gnomon length.

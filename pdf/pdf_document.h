@@ -6,10 +6,11 @@
 
 #include "drawing/drawing_document.h"
 #include "drawing/drawing_extent.h"
+#include "drawing/page_furniture.h"
+#include "drawing/paper.h"
 #include "drawing/print_length.h"
+#include "drawing/tile_layout.h"
 #include "pdf/page_content.h"
-#include "pdf/paper.h"
-#include "pdf/tile_layout.h"
 
 namespace pdf {
 
@@ -20,7 +21,7 @@ namespace pdf {
 // key to the grid.
 class PdfDocument : public drawing::DrawingDocument {
  public:
-  PdfDocument(drawing::PrintLength gnomonLength, Paper paper)
+  PdfDocument(drawing::PrintLength gnomonLength, drawing::Paper paper)
       : gnomonLength_(gnomonLength), paper_(paper) {}
 
   void AddLine(double startX, double startY, double endX, double endY) override;
@@ -64,17 +65,15 @@ class PdfDocument : public drawing::DrawingDocument {
     Text text;
   };
 
-  double PointsPerUnit() const;
-  drawing::DrawingExtent ExtentInPoints() const;
-  void DrawTile(PageContent& page, const TileLayout& layout, int column, int row) const;
+  void DrawTile(PageContent& page, const drawing::TileLayout& layout, int column, int row) const;
   // At `scale` points per unit, the drawing's origin at (originX, originY).
   void DrawMarks(PageContent& page, double scale, double originX, double originY) const;
-  void DrawJoins(PageContent& page, const TileLayout& layout, int column, int row) const;
-  void DrawFooter(PageContent& page, const TileLayout& layout, int column, int row) const;
-  void DrawKey(PageContent& page, const TileLayout& layout, double left) const;
+  void DrawJoins(PageContent& page, const drawing::PageFurniture& furniture) const;
+  void DrawFooter(PageContent& page, const drawing::PageFurniture& furniture) const;
+  void DrawKey(PageContent& page, const drawing::AssemblyKey& key) const;
 
   drawing::PrintLength gnomonLength_;
-  Paper paper_;
+  drawing::Paper paper_;
   drawing::DrawingExtent extent_;
   std::vector<Line> lines_;
   std::vector<Line> subHourLines_;

@@ -62,7 +62,7 @@ class ObjectWriter {
 
 }  // namespace
 
-void PdfFile::AddPage(SheetSize size, std::string content) {
+void PdfFile::AddPage(drawing::SheetSize size, std::string content) {
   pages_.push_back({size, std::move(content)});
 }
 

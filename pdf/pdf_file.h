@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "pdf/paper.h"
+#include "drawing/paper.h"
 
 namespace pdf {
 
@@ -14,12 +14,12 @@ namespace pdf {
 // same pages always give the same bytes.
 class PdfFile {
  public:
-  void AddPage(SheetSize size, std::string content);
+  void AddPage(drawing::SheetSize size, std::string content);
   std::string Bytes() const;
 
  private:
   struct Page {
-    SheetSize size;
+    drawing::SheetSize size;
     std::string content;
   };
   std::vector<Page> pages_;

@@ -4,22 +4,32 @@
 
 #include "drawing/text_style.h"
 #include "drawing/arc_geometry.h"
+#include "drawing/ink.h"
 #include "svg/svg_number.h"
 #include "svg/xml_escape.h"
 
 namespace svg {
 namespace {
 
-constexpr const char* kBlue = "#0000FF";
-constexpr const char* kRed = "#FF0000";
 // Texts are set at a large font size and scaled down to drawing::kTextHeight: some
 // renderers keep font sizes and glyph advances in coarse steps and garble a
 // font only a fraction of a unit high.
 constexpr double kGlyphScale = 0.001;
-constexpr double kMargin = 0.1;
 // The view box runs along a grid of this step, in drawing units, so that
 // its numbers and the picture's size stay short.
 constexpr double kViewBoxStep = 0.01;
+
+// "#0000FF".
+std::string HexColour(const drawing::Rgb& colour) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string hex = "#";
+  for (const double part : {colour.red, colour.green, colour.blue}) {
+    const long byte = std::lround(part * 255);
+    hex += kDigits[byte / 16];
+    hex += kDigits[byte % 16];
+  }
+  return hex;
+}
 
 // The picture's y points down, the drawing's up.
 double Flipped(double y) { return -y; }
@@ -69,19 +79,19 @@ std::string LineElement(double startX, double startY, double endX, double endY) 
 
 std::string StrokeGroup(double widthMm, const drawing::PrintLength& gnomonLength,
                         const std::string& body, const std::string& extra = {},
-                        const char* colour = kBlue) {
+                        const drawing::Rgb& colour = drawing::kDrawingInk) {
   std::string style;
   Attribute(style, "fill", "none");
-  Attribute(style, "stroke", colour);
+  Attribute(style, "stroke", HexColour(colour));
   Attribute(style, "stroke-width", widthMm / drawing::Millimetres(gnomonLength));
   Attribute(style, "stroke-linecap", "round");
   return "<g" + extra + style + ">\n" + body + "</g>\n";
 }
 
 std::string TextGroup(double height, const std::string& body, const std::string& extra = {},
-                      const char* colour = kBlue) {
+                      const drawing::Rgb& colour = drawing::kDrawingInk) {
   std::string style;
-  Attribute(style, "fill", colour);
+  Attribute(style, "fill", HexColour(colour));
   Attribute(style, "font-family", "sans-serif");
   Attribute(style, "font-size", height / kGlyphScale);
   Attribute(style, "text-anchor", "middle");
@@ -97,11 +107,7 @@ std::string TextElement(const std::string& text, double rotation, double x, doub
   return element + ">" + EscapeXml(text) + "</text>\n";
 }
 
-// The second half of the year's date lines are red and dashed.
-bool SecondHalf(std::size_t kind) {
-  return kind == static_cast<std::size_t>(drawing::MarkKind::DatesSecondHalf);
-}
-const char* MarkColour(std::size_t kind) { return SecondHalf(kind) ? kRed : kBlue; }
+drawing::MarkKind KindAt(std::size_t kind) { return static_cast<drawing::MarkKind>(kind); }
 
 // A mark kind's group: its id, as a CAD layer would name it, and dashes
 // `dashUnits` long where the kind has them.
@@ -110,7 +116,9 @@ std::string MarkGroupAttributes(std::size_t kind, const char* part, double dashU
                                          "dual-numerals", "nodus"};
   std::string attributes;
   Attribute(attributes, "id", std::string(kIds[kind]) + part);
-  if (SecondHalf(kind) && dashUnits > 0) Attribute(attributes, "stroke-dasharray", dashUnits);
+  if (drawing::DashedMark(KindAt(kind)) && dashUnits > 0) {
+    Attribute(attributes, "stroke-dasharray", dashUnits);
+  }
   return attributes;
 }
 
@@ -168,7 +176,7 @@ void SvgDocument::AddMarkText(drawing::MarkKind kind, const std::string& text, d
 std::string SvgDocument::SizeAttributes() const {
   drawing::DrawingExtent box = extent_;
   if (box.Empty()) box.Include(0, 0);
-  box.Grow(kMargin);
+  box.Grow(drawing::kPictureMargin);
   const double left = std::floor(box.MinX() / kViewBoxStep);
   const double top = std::floor(-box.MaxY() / kViewBoxStep);
   const double columns = std::ceil(box.MaxX() / kViewBoxStep) - left;
@@ -192,19 +200,19 @@ std::string SvgDocument::Bytes() const {
     file += StrokeGroup(drawing::kPrintedSubHourLineWidthMm, gnomonLength_, subHourStrokes_);
   }
 
-  // Dashes of 2 mm on paper, whatever the gnomon length.
-  const double dash = 2 / drawing::Millimetres(gnomonLength_);
+  // Dashes of the same length on paper, whatever the gnomon length.
+  const double dash = drawing::kMarkDashMm / drawing::Millimetres(gnomonLength_);
   for (std::size_t kind = 0; kind < kMarkKinds; ++kind) {
     if (markStrokes_[kind].empty()) continue;
     file += StrokeGroup(drawing::kPrintedSubHourLineWidthMm, gnomonLength_, markStrokes_[kind],
-                        MarkGroupAttributes(kind, "-lines", dash), MarkColour(kind));
+                        MarkGroupAttributes(kind, "-lines", dash), drawing::InkOf(KindAt(kind)));
   }
 
   file += TextGroup(drawing::kTextHeight, texts_);
   for (std::size_t kind = 0; kind < kMarkKinds; ++kind) {
     if (markTexts_[kind].empty()) continue;
     file += TextGroup(drawing::kMarkTextHeight, markTexts_[kind],
-                      MarkGroupAttributes(kind, "-texts", 0), MarkColour(kind));
+                      MarkGroupAttributes(kind, "-texts", 0), drawing::InkOf(KindAt(kind)));
   }
   return file + "</svg>\n";
 }

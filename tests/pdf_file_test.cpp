@@ -13,7 +13,7 @@
 #include "pdf/page_content.h"
 #include "pdf/pdf_document.h"
 #include "pdf/pdf_number.h"
-#include "pdf/tile_layout.h"
+#include "drawing/tile_layout.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ TEST(TileLayout, CoversTheDrawingWithTheFewestPages) {
       {900 * mm, 700 * mm, 18, false},
   };
   for (const Case& c : cases) {
-    const pdf::TileLayout layout = pdf::LayOutTiles(Box(c.width, c.height), pdf::Paper::A4);
+    const drawing::TileLayout layout = drawing::LayOutTiles(Box(c.width, c.height), drawing::Paper::A4);
     EXPECT_EQ(layout.Pages(), c.pages) << c.width / mm << " x " << c.height / mm;
     EXPECT_EQ(layout.sheet.width > layout.sheet.height, c.turned) << c.width / mm;
     EXPECT_GE(layout.columns * layout.StepX() + layout.overlap, c.width);
@@ -114,7 +114,7 @@ TEST(TileLayout, CoversTheDrawingWithTheFewestPages) {
 // What a page shows on its dashed overlap line, its neighbour shows on its
 // frame's edge, so the pages join without a gap or a double strip.
 TEST(TileLayout, NeighboursMeetOnTheOverlapLines) {
-  const pdf::TileLayout layout = pdf::LayOutTiles(Box(2000, 3000), pdf::Paper::Letter);
+  const drawing::TileLayout layout = drawing::LayOutTiles(Box(2000, 3000), drawing::Paper::Letter);
   ASSERT_GT(layout.columns, 2);
   ASSERT_GT(layout.rows, 2);
   const double contentRight = layout.contentLeft + layout.contentWidth;
@@ -141,9 +141,9 @@ TEST(TileLayout, NeighboursMeetOnTheOverlapLines) {
 
 TEST(TileLayout, RefusesMoreThanAThousandPages) {
   const double mm = 72 / 25.4;
-  EXPECT_NO_THROW(pdf::LayOutTiles(Box(4000 * mm, 5000 * mm), pdf::Paper::A3));
+  EXPECT_NO_THROW(drawing::LayOutTiles(Box(4000 * mm, 5000 * mm), drawing::Paper::A3));
   for (double size : {10000 * mm, 1e300, std::numeric_limits<double>::infinity()}) {
-    EXPECT_THROW(pdf::LayOutTiles(Box(size, size), pdf::Paper::A4), std::length_error) << size;
+    EXPECT_THROW(drawing::LayOutTiles(Box(size, size), drawing::Paper::A4), std::length_error) << size;
   }
 }
 
@@ -151,7 +151,7 @@ TEST(PageName, NamesColumnsByLettersAndRowsByNumbers) {
   const std::tuple<int, int, const char*> cases[] = {{0, 0, "A1"},   {1, 1, "B2"},   {25, 9, "Z10"},
                                                      {26, 0, "AA1"}, {27, 2, "AB3"}, {51, 0, "AZ1"},
                                                      {52, 0, "BA1"}};
-  for (const auto& [column, row, name] : cases) EXPECT_EQ(pdf::PageName(column, row), name);
+  for (const auto& [column, row, name] : cases) EXPECT_EQ(drawing::PageName(column, row), name);
 }
 
 }  // namespace
@@ -161,9 +161,9 @@ namespace {
 // The marks print as thin lines; the second half of the year's date lines
 // red and dashed, and nothing red or dashed in a template without them.
 TEST(PdfDocument, PrintsTheSecondHalfOfTheYearRedAndDashed) {
-  pdf::PdfDocument plain(drawing::PrintLength{}, pdf::Paper::A4);
+  pdf::PdfDocument plain(drawing::PrintLength{}, drawing::Paper::A4);
   plain.AddLine(0, 0, 0, 1);
-  pdf::PdfDocument marked(drawing::PrintLength{}, pdf::Paper::A4);
+  pdf::PdfDocument marked(drawing::PrintLength{}, drawing::Paper::A4);
   marked.AddLine(0, 0, 0, 1);
   marked.AddMarkLine(drawing::MarkKind::DatesFirstHalf, -0.5, 0.5, 0.5, 0.5);
   marked.AddMarkLine(drawing::MarkKind::DatesSecondHalf, -0.5, 0.6, 0.5, 0.6);

@@ -6,10 +6,10 @@
 
 #include <cmath>
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "poppler_reading.h"
 #include "run_tool.h"
 #include "tool_usage.h"
 #include "svg_picture.h"
@@ -18,104 +18,6 @@
 namespace {
 
 constexpr double kPointsPerMm = 72 / 25.4;
-
-bool HavePoppler() { return std::system("command -v pdfinfo pdftotext pdftoppm >/dev/null") == 0; }
-
-std::string Capture(const std::string& command) {
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-  std::string out;
-  char buffer[4096];
-  for (std::size_t n; pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) {
-    out.append(buffer, n);
-  }
-  return out;
-}
-
-// The number after `label` in pdfinfo's report.
-double InfoNumber(const std::string& info, const std::string& label) {
-  const std::size_t at = info.find(label);
-  if (at == std::string::npos) throw std::runtime_error("no " + label + " in\n" + info);
-  return std::stod(info.substr(at + label.size()));
-}
-
-struct PageSize {
-  double width;
-  double height;
-};
-
-std::vector<PageSize> PageSizes(const std::string& pdf) {
-  const std::string info = Capture("pdfinfo " + ShellQuoted(pdf));
-  const int pages = static_cast<int>(InfoNumber(info, "Pages:"));
-  const std::string all =
-      Capture("pdfinfo -f 1 -l " + std::to_string(pages) + " " + ShellQuoted(pdf));
-  std::vector<PageSize> sizes;
-  for (int page = 1; page <= pages; ++page) {
-    const std::string label = "Page " +
-                              std::string(page < 10    ? "   "
-                                          : page < 100 ? "  "
-                                                       : " ") +
-                              std::to_string(page) + " size:";
-    const std::size_t at = all.find(label);
-    if (at == std::string::npos) throw std::runtime_error("no " + label);
-    const std::string rest = all.substr(at + label.size());
-    sizes.push_back({std::stod(rest), std::stod(rest.substr(rest.find(" x ") + 3))});
-  }
-  return sizes;
-}
-
-std::string PageText(const std::string& pdf, int page) {
-  return Capture("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " " +
-                 ShellQuoted(pdf) + " -");
-}
-
-// One page as poppler renders it, 8-bit RGB.
-struct Raster {
-  int width = 0;
-  int height = 0;
-  std::string pixels;
-
-  const unsigned char* At(int x, int y) const {
-    return reinterpret_cast<const unsigned char*>(pixels.data()) + 3 * (std::size_t(y) * width + x);
-  }
-};
-
-Raster Render(const std::string& pdf, int page, int dpi, const TempFolder& folder) {
-  const std::string prefix = folder.File("page");
-  std::system(("pdftoppm -r " + std::to_string(dpi) + " -f " + std::to_string(page) + " -l " +
-               std::to_string(page) + " -singlefile " + ShellQuoted(pdf) + " " + prefix)
-                  .c_str());
-  const std::string ppm = ReadFile(prefix + ".ppm");
-  Raster raster;
-  int maxValue = 0;
-  int headerLength = 0;
-  if (std::sscanf(ppm.c_str(), "P6 %d %d %d%n", &raster.width, &raster.height, &maxValue,
-                  &headerLength) != 3 ||
-      maxValue != 255) {
-    throw std::runtime_error("not an 8-bit PPM");
-  }
-  raster.pixels = ppm.substr(headerLength + 1);
-  if (raster.pixels.size() != 3 * std::size_t(raster.width) * raster.height) {
-    throw std::runtime_error("short PPM");
-  }
-  return raster;
-}
-
-bool Black(const unsigned char* p) { return p[0] < 80 && p[1] < 80 && p[2] < 80; }
-bool Blue(const unsigned char* p) { return p[2] > 160 && p[0] < 120 && p[1] < 120; }
-
-// The longest horizontal run of black pixels on the page: the check bar,
-// whose ends are the only black things that far apart on one line.
-int LongestBlackRun(const Raster& raster) {
-  int longest = 0;
-  for (int y = 0; y < raster.height; ++y) {
-    int run = 0;
-    for (int x = 0; x < raster.width; ++x) {
-      run = Black(raster.At(x, y)) ? run + 1 : 0;
-      longest = std::max(longest, run);
-    }
-  }
-  return longest;
-}
 
 struct PaperCase {
   const char* paper;
@@ -270,6 +172,29 @@ TEST(PdfScale, PlacesTheDrawingsTextsAtTrueSize) {
     EXPECT_NEAR(firstWord.top - word.top, (text.Number(20) - firstText.Number(20)) * kPointsPerMm,
                 0.3)
         << text.groups.at(1);
+  }
+}
+
+// The template's bytes as the first PDF writer made them: its pages,
+// furniture and drawing are drawn from shared layouts that other formats
+// use too, and a change there must not reach these files.
+TEST(PdfBytes, StayAsTheyWereWritten) {
+  const struct {
+    std::vector<std::string> args;
+    const char* golden;
+  } cases[] = {
+      {{"--paper=a4"}, "default-site-a4.pdf"},
+      {{"--paper=a4", "--gnomon-length=60mm", "--minutes=15", "--date-lines=solstices"},
+       "solstice-lines-a4.pdf"},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    std::vector<std::string> args = c.args;
+    args.push_back("--pdf=" + folder.File("t.pdf"));
+    ASSERT_EQ(RunTool(args).exitCode, 0);
+    const std::string golden = ReadFile(ZRD_TEST_DATA "/" + std::string(c.golden));
+    EXPECT_TRUE(ReadFile(folder.File("t.pdf")) == golden)
+        << c.golden;
   }
 }
 

@@ -3,9 +3,10 @@
 #include <string>
 
 #include "drawing/drawing_extent.h"
-#include "pdf/paper.h"
+#include "drawing/paper.h"
+#include "drawing/print_length.h"
 
-namespace pdf {
+namespace drawing {
 
 // Where the pages of a template lie, all lengths in points. Every page shows
 // the same content area; neighbouring pages show an `overlap` wide strip of
@@ -38,6 +39,13 @@ struct TileLayout {
   }
 };
 
+// Points on paper per drawing unit, the gnomon printed at `gnomonLength`.
+double PointsPerUnit(const PrintLength& gnomonLength);
+
+// What a template lays out: the box of everything drawn (a point at the
+// origin when nothing is), with kPictureMargin around it, in points.
+DrawingExtent ExtentOnPaper(const DrawingExtent& drawn, const PrintLength& gnomonLength);
+
 // More pages than anyone tapes together; a larger template is refused
 // rather than written out page by page until memory runs out.
 inline constexpr int kMaxPages = 1000;
@@ -45,10 +53,10 @@ inline constexpr int kMaxPages = 1000;
 // The fewest pages of `paper`, upright or turned, that show `extent` (in
 // points, y up) whole, the drawing centred on them. Upright wins a tie.
 // Throws std::length_error beyond kMaxPages.
-TileLayout LayOutTiles(const drawing::DrawingExtent& extent, Paper paper);
+TileLayout LayOutTiles(const DrawingExtent& extent, Paper paper);
 
 // The page's name in the grid: its column as a letter ("A" to "Z", then
 // "AA"), its row as a number from 1 at the top: "B2".
 std::string PageName(int column, int row);
 
-}  // namespace pdf
+}  // namespace drawing

@@ -1,11 +1,11 @@
-#include "pdf/tile_layout.h"
+#include "drawing/tile_layout.h"
 
 #include <cmath>
 #include <stdexcept>
 
 #include "drawing/print_length.h"
 
-namespace pdf {
+namespace drawing {
 namespace {
 
 // Wider than any printer's unprintable border.
@@ -24,12 +24,12 @@ int PagesAlong(double length, double content, double overlap) {
   return pages <= kMaxPages ? static_cast<int>(pages) : kMaxPages + 1;
 }
 
-TileLayout Layout(const drawing::DrawingExtent& extent, SheetSize sheet) {
+TileLayout Layout(const DrawingExtent& extent, SheetSize sheet) {
   TileLayout layout;
   layout.sheet = sheet;
-  layout.margin = kMarginMm * drawing::kPointsPerMm;
-  layout.footer = kFooterMm * drawing::kPointsPerMm;
-  layout.overlap = kOverlapMm * drawing::kPointsPerMm;
+  layout.margin = kMarginMm * kPointsPerMm;
+  layout.footer = kFooterMm * kPointsPerMm;
+  layout.overlap = kOverlapMm * kPointsPerMm;
   layout.contentLeft = layout.margin;
   layout.contentBottom = layout.margin + layout.footer;
   layout.contentWidth = sheet.width - 2 * layout.margin;
@@ -47,7 +47,22 @@ TileLayout Layout(const drawing::DrawingExtent& extent, SheetSize sheet) {
 
 }  // namespace
 
-TileLayout LayOutTiles(const drawing::DrawingExtent& extent, Paper paper) {
+double PointsPerUnit(const PrintLength& gnomonLength) {
+  return Millimetres(gnomonLength) * kPointsPerMm;
+}
+
+DrawingExtent ExtentOnPaper(const DrawingExtent& drawn, const PrintLength& gnomonLength) {
+  DrawingExtent box = drawn;
+  if (box.Empty()) box.Include(0, 0);
+  box.Grow(kPictureMargin);
+  const double scale = PointsPerUnit(gnomonLength);
+  DrawingExtent points;
+  points.Include(box.MinX() * scale, box.MinY() * scale);
+  points.Include(box.MaxX() * scale, box.MaxY() * scale);
+  return points;
+}
+
+TileLayout LayOutTiles(const DrawingExtent& extent, Paper paper) {
   const SheetSize upright = UprightSize(paper);
   const TileLayout portrait = Layout(extent, upright);
   const TileLayout landscape = Layout(extent, {upright.height, upright.width});
@@ -67,4 +82,4 @@ std::string PageName(int column, int row) {
   return letters + std::to_string(row + 1);
 }
 
-}  // namespace pdf
+}  // namespace drawing

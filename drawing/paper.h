@@ -5,7 +5,7 @@
 
 #include "drawing/print_length.h"
 
-namespace pdf {
+namespace drawing {
 
 enum class Paper { A4, Letter, A3 };
 
@@ -22,6 +22,6 @@ SheetSize UprightSize(Paper paper);
 
 // The length of the bar the user measures on every page: 100 mm, or 4 in on
 // paper sized in inches.
-drawing::PrintLength CheckLength(Paper paper);
+PrintLength CheckLength(Paper paper);
 
-}  // namespace pdf
+}  // namespace drawing

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace drawing {
+
+// What a line of the dial stands for, so that a window can name what lies
+// under the pointer: the clock time an hour or sub-hour line reads, or the
+// dates a date line marks. The frame, the gnomon and the other lines stand
+// for nothing in particular.
+struct LineMeaning {
+  enum class Kind { None, ClockTime, Dates };
+
+  static LineMeaning ClockTime(int hour, int minute) { return {Kind::ClockTime, hour, minute, {}}; }
+  static LineMeaning Dates(std::string dates) { return {Kind::Dates, 0, 0, std::move(dates)}; }
+
+  bool operator==(const LineMeaning&) const = default;
+
+  Kind kind = Kind::None;
+  // A ClockTime line's time on the dial's clock: hour 0 to 23, minute 0 to 59.
+  int hour = 0;
+  int minute = 0;
+  // A Dates line's dates as its label gives them: "Jun 21", "Mar 20 / Sep 23".
+  std::string dates;
+};
+
+}  // namespace drawing
