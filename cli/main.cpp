@@ -8,7 +8,6 @@
 #include "cli/usage_text.h"
 #include "design/correction_table.h"
 #include "design/design_run.h"
-#include "design/dial_marks.h"
 #include "design_file/design_document.h"
 #include "options/dial_maker_options.h"
 #include "options/echo_text.h"
@@ -61,15 +60,9 @@ int RunDesign(const options::Options& options, options::ToolDocuments& documents
 }
 
 int Run(const options::Options& options) {
-  const bool wantsCorrections = options.dial.correctionTable || options.eotCsv;
-  const bool correctionsApply = design::CorrectionTableApplies(options.inputs.zone);
-  if (wantsCorrections && !correctionsApply) Diagnose(design::kNoCorrectionTableOnLat);
-  const bool wantsAnalemma = options.dial.analemma != design::AnalemmaTimes::None;
-  if (wantsAnalemma && !design::ClockMarksApply(options.inputs.zone)) {
-    Diagnose(design::kNoAnalemmaOnLat);
-  }
-
-  const bool withCorrectionCsv = options.eotCsv && correctionsApply;
+  for (const std::string& note : options::NothingToDraw(options)) Diagnose(note);
+  const bool withCorrectionCsv =
+      options.eotCsv && design::CorrectionTableApplies(options.inputs.zone);
   options::ToolDocuments documents(options, withCorrectionCsv);
   if (documents.AnyAsked()) return RunDesign(options, documents);
   // Nothing asked for but the table, and no table to give.

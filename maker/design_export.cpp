@@ -57,7 +57,8 @@ ExportOutcome ExportDesign(const design_file::Design& design, const std::string&
   const design::DesignResult result = options::RunToolDesign(parsed, documents, status);
   ExportOutcome outcome;
   outcome.finished = result.outcome == design::DesignOutcome::Finished;
-  outcome.warnings = result.warnings;
+  outcome.warnings = options::NothingToDraw(parsed);
+  outcome.warnings.insert(outcome.warnings.end(), result.warnings.begin(), result.warnings.end());
   if (!outcome.finished) outcome.failure = options::FailureText(result, parsed, status.Last());
   return outcome;
 }

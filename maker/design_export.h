@@ -16,7 +16,8 @@ struct ExportOutcome {
   bool finished = false;
   // Why the export did not finish, in the tool's words.
   std::string failure;
-  // What the run could draw only in part, or could not tidy away.
+  // What the design asks for that the dial cannot hold, what the run could
+  // draw only in part, and what it could not tidy away, in the tool's words.
   std::vector<std::string> warnings;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "design/correction_table.h"
+#include "design/dial_marks.h"
 #include "platform/number_text.h"
 
 namespace options {
@@ -36,6 +38,19 @@ std::vector<design::Output> ToolDocuments::Outputs() {
   }
   if (withCorrectionCsv_) outputs.push_back({&correctionCsv_, design::StandardOutput{}});
   return outputs;
+}
+
+std::vector<std::string> NothingToDraw(const Options& options) {
+  std::vector<std::string> notes;
+  const bool wantsCorrections = options.dial.correctionTable || options.eotCsv;
+  if (wantsCorrections && !design::CorrectionTableApplies(options.inputs.zone)) {
+    notes.push_back(design::kNoCorrectionTableOnLat);
+  }
+  const bool wantsAnalemma = options.dial.analemma != design::AnalemmaTimes::None;
+  if (wantsAnalemma && !design::ClockMarksApply(options.inputs.zone)) {
+    notes.push_back(design::kNoAnalemmaOnLat);
+  }
+  return notes;
 }
 
 design::DesignResult RunToolDesign(const Options& options, ToolDocuments& documents,

@@ -42,6 +42,11 @@ class ToolDocuments {
   std::array<Asked, 3> asked_;
 };
 
+// What the options ask for that the dial cannot hold, in the tool's words:
+// a correction table or an analemma on local apparent time. The run then
+// draws the dial without it.
+std::vector<std::string> NothingToDraw(const Options& options);
+
 // The design run of `options` into every document asked for, its
 // coordinates read with the separator the options choose.
 design::DesignResult RunToolDesign(const Options& options, ToolDocuments& documents,

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <QStatusBar>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -161,6 +163,29 @@ TEST(MakerSettings, KeepsTheNewestRecentFilesFirstAndEachOnce) {
   maker::AddRecentFile(settings, "/d/5");
   EXPECT_EQ(settings.recentFiles, (std::vector<std::string>{"/d/5", "/d/9", "/d/8", "/d/7",
                                                             "/d/6", "/d/4", "/d/3", "/d/2"}));
+}
+
+}  // namespace
+
+namespace {
+
+// What a design asks for that its dial cannot hold is told as the tool
+// tells it, and the export still goes ahead.
+TEST_F(MakerTest, ExportTellsWhatTheDialCannotHoldInTheToolsWords) {
+  const std::string design = folder_.File("lat.sundial");
+  maker::MakerWindow& window = OpenWindow();
+  window.Form().Show({{"zone", "LAT"}, {"eot-table", "true"}, {"analemma", "noon"}});
+  ASSERT_TRUE(window.SaveTo(design));
+  ASSERT_TRUE(window.ExportTo(folder_.File("lat.svg")));
+
+  const ToolRun run = RunTool({"--design=" + design, "--svg=" + folder_.File("tool.svg")});
+  ASSERT_EQ(run.exitCode, 0);
+  const std::string name = "ziradadozo-rezudor-dxf: ";
+  std::string said;
+  std::istringstream lines(run.err);
+  for (std::string line; std::getline(lines, line);) said += "; " + line.substr(name.size());
+  ASSERT_NE(said.find("analemma"), std::string::npos) << run.err;
+  EXPECT_EQ(window.statusBar()->currentMessage().toStdString(), "Exported lat.svg" + said);
 }
 
 }  // namespace
