@@ -189,3 +189,19 @@ TEST_F(MakerTest, ExportTellsWhatTheDialCannotHoldInTheToolsWords) {
 }
 
 }  // namespace
+
+namespace {
+
+// The dial maker's habits follow the user, in $XDG_CONFIG_HOME, wherever
+// the program was started from.
+TEST(MakerSettings, LieInTheProgramsConfigurationFolder) {
+  const bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+  const QByteArray was = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", "/somewhere/config");
+  EXPECT_EQ(maker::DefaultMakerSettingsFile(),
+            "/somewhere/config/ziradadozo-rezudor/DialMaker.ini");
+  if (wasSet) qputenv("XDG_CONFIG_HOME", was);
+  else qunsetenv("XDG_CONFIG_HOME");
+}
+
+}  // namespace
