@@ -205,3 +205,24 @@ TEST(MakerSettings, LieInTheProgramsConfigurationFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A design written by hand, in its own order, letter case and spellings,
+// is drawn as the tool draws the same file.
+TEST_F(MakerTest, AHandWrittenDesignExportsAsTheToolDrawsTheFile) {
+  const std::string design = folder_.File("hand.sundial");
+  WriteFile(design,
+            "; kept by hand\r\n[Design]\r\nMINUTES=010\r\nFormat=1\r\nlat = -33:52:0\r\n"
+            "Zone=+10\r\nnodus=60mm\r\ngnomon-length=0.15e3mm\r\nanalemma=\r\n");
+  maker::MakerWindow& window = OpenWindow();
+  ErrorCapture errors;
+  ASSERT_TRUE(window.OpenDesign(design));
+  ASSERT_TRUE(window.ExportTo(folder_.File("maker.pdf")));
+  const ToolRun run = RunTool({"--design=" + design, "--pdf=" + folder_.File("tool.pdf")});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(ReadFile(folder_.File("maker.pdf")) == ReadFile(folder_.File("tool.pdf")));
+  EXPECT_TRUE(errors.Shown().isEmpty());
+}
+
+}  // namespace
