@@ -22,7 +22,9 @@ const std::string kSourceDir = ZRD_TEST_DATA "/../..";
 
 std::set<std::string> Labels() {
   std::set<std::string> labels;
-  for (const options::OptionSpec& row : options::OptionTable()) labels.insert(options::OptionLabel(row));
+  for (const options::OptionSpec& row : options::OptionTable()) {
+    labels.insert(options::OptionLabel(row));
+  }
   return labels;
 }
 
