@@ -184,3 +184,19 @@ TEST_F(MakerTest, TheQuestionOffersNoSaveWhileAFieldIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MakerTest, AFailedSaveShowsWhyAndTheDesignStaysUnsaved) {
+  maker::MakerWindow& window = OpenWindow();
+  Type("Latitude", QStringLiteral("40"));
+  ErrorCapture errors;
+  EXPECT_FALSE(window.SaveTo(folder_.File("no such folder/dial.sundial")));
+  ASSERT_EQ(errors.Shown().size(), 1);
+  EXPECT_TRUE(errors.Shown().front().contains(QStringLiteral("no such folder")));
+  EXPECT_TRUE(window.FileName().empty());
+  EXPECT_EQ(window.windowTitle(), kUntitled);
+  EXPECT_TRUE(window.isWindowModified());
+}
+
+}  // namespace
