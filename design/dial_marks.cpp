@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
 #include <string>
 #include <vector>
 
@@ -163,9 +162,9 @@ std::optional<Point> NearestChordDirection(const std::vector<Polyline>& chains, 
 
 // A tick across the analemma at the first of each month; on `labelled`
 // analemmas the month's name beside it.
-void DrawMonthMarks(PlacedTexts& sink, const std::vector<MonthMark>& marks,
+void DrawMonthMarks(PlacedTexts& sink, const AnalemmaSite& site, double clockHour,
                     const std::vector<Polyline>& chains, bool labelled) {
-  for (const MonthMark& mark : marks) {
+  for (const MonthMark& mark : AnalemmaMonthMarks(site, clockHour)) {
     // The curve's direction there, from its own chords, which lie within
     // kChordTolerance of it.
     const std::optional<Point> along = NearestChordDirection(chains, mark.point);
@@ -193,16 +192,7 @@ void DrawMonthMarks(PlacedTexts& sink, const std::vector<MonthMark>& marks,
   }
 }
 
-// One clock time's figure eight with its month marks.
-struct AnalemmaFigure {
-  int hour;
-  std::vector<Polyline> chains;
-  std::vector<MonthMark> marks;
-};
-
-// Every figure to draw, worked out without the sink: the clock times the
-// hour lines show, or noon alone.
-std::vector<AnalemmaFigure> TraceAnalemmas(const AnalemmaSite& site, AnalemmaTimes times) {
+void DrawAnalemmas(PlacedTexts& sink, const AnalemmaSite& site, AnalemmaTimes times) {
   std::vector<int> hours;
   if (times == AnalemmaTimes::Noon) {
     hours.push_back(12);
@@ -213,19 +203,15 @@ std::vector<AnalemmaFigure> TraceAnalemmas(const AnalemmaSite& site, AnalemmaTim
       if (night.Shows(ClockDirection(hour, correction, site.latitude))) hours.push_back(hour);
     }
   }
-  std::vector<AnalemmaFigure> figures;
+  std::vector<std::vector<Polyline>> figures;
   for (const int hour : hours) {
-    figures.push_back({hour, Analemma(site, hour), AnalemmaMonthMarks(site, hour)});
+    figures.push_back(Analemma(site, hour));
+    DrawChains(sink, MarkKind::Analemma, figures.back());
   }
-  return figures;
-}
-
-void DrawAnalemmas(PlacedTexts& sink, const std::vector<AnalemmaFigure>& figures) {
-  for (const AnalemmaFigure& figure : figures) DrawChains(sink, MarkKind::Analemma, figure.chains);
   // One set of month names is enough to read every figure's ticks by:
   // noon's, whose figure stands clearest.
-  for (const AnalemmaFigure& figure : figures) {
-    DrawMonthMarks(sink, figure.marks, figure.chains, figure.hour == 12);
+  for (std::size_t i = 0; i < hours.size(); ++i) {
+    DrawMonthMarks(sink, site, hours[i], figures[i], hours[i] == 12);
   }
 }
 
@@ -258,15 +244,6 @@ std::vector<std::string> DrawDialMarks(PlacedTexts& sink, double latitude, doubl
   std::vector<std::string> notes;
   const bool analemma = options.analemma != AnalemmaTimes::None && ClockMarksApply(zone);
   const double nodus = NodusOf(latitude, options);
-  // The analemmas take the longest and depend on nothing drawn before them:
-  // they are traced on a second thread, where one can be had, while this
-  // one draws the rest.
-  std::future<std::vector<AnalemmaFigure>> figures;
-  if (analemma) {
-    figures = std::async(std::launch::async | std::launch::deferred, TraceAnalemmas,
-                         AnalemmaSite{latitude, longitude, zone, nodus, options.styleThickness},
-                         options.analemma);
-  }
   if (options.nodus || options.dateLines || analemma) {
     DrawNodus(sink, latitude, nodus, options.gnomonLength);
   }
@@ -281,7 +258,10 @@ std::vector<std::string> DrawDialMarks(PlacedTexts& sink, double latitude, doubl
   if (options.dualNumerals && ClockMarksApply(zone)) {
     DrawDualNumerals(sink, latitude, longitude, zone, options.styleThickness);
   }
-  if (analemma) DrawAnalemmas(sink, figures.get());
+  if (analemma) {
+    DrawAnalemmas(sink, {latitude, longitude, zone, nodus, options.styleThickness},
+                  options.analemma);
+  }
   return notes;
 }
 
