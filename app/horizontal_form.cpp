@@ -14,7 +14,7 @@
 
 #include "app/application_title.h"
 #include "app/status_label.h"
-#include "app/time_zones.h"
+#include "desktop/time_zones.h"
 #include "platform/gui/error_display.h"
 #include "platform/gui/frame_fit.h"
 #include "platform/gui/scrolling_list.h"
@@ -129,7 +129,7 @@ void THorizontalForm::CreateControls() {
 
   Label1 = PlaceLabel(this, "Label1", "Time Zone for Dial Reading", {16, 164});
   TimeZone = Place<QComboBox>(this, "TimeZone", {208, 160, 225, 24});
-  TimeZone->addItems(TimeZoneItems());
+  TimeZone->addItems(desktop::TimeZoneItems());
   TimeZone->setMaxVisibleItems(8);
   platform::gui::OpenAsScrollingList(TimeZone);
   // Filling the list selects its first item; the settings choose.

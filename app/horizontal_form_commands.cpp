@@ -12,7 +12,7 @@
 #include "app/help_text.h"
 #include "app/horizontal_form.h"
 #include "app/status_label.h"
-#include "app/time_zones.h"
+#include "desktop/time_zones.h"
 #include "dxf/dxf_writer.h"
 #include "platform/gui/system_text.h"
 #include "platform/number_text.h"
@@ -78,7 +78,7 @@ design::DesignInputs THorizontalForm::DesignInputsFromControls() const {
   design::DesignInputs inputs;
   inputs.longitude = {text(LongDegrees), text(LongMinutes), text(LongSeconds)};
   inputs.latitude = {text(LatDegrees), text(LatMinutes), text(LatSeconds)};
-  inputs.zone = ZoneOfItem(TimeZone->currentIndex(), DaylightSaving->isChecked());
+  inputs.zone = desktop::ZoneOfItem(TimeZone->currentIndex(), DaylightSaving->isChecked());
   return inputs;
 }
 

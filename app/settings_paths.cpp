@@ -10,14 +10,6 @@ namespace app {
 namespace {
 
 constexpr char kSettingsName[] = "Sundial.ini";
-constexpr char kConfigFolderName[] = "ziradadozo-rezudor/";
-
-bool IsAbsolute(const char* path) { return path != nullptr && path[0] == '/'; }
-
-std::string WithSlash(std::string folder) {
-  if (folder.empty() || folder.back() != '/') folder += '/';
-  return folder;
-}
 
 // Whether `folder`, an executable's folder with its trailing "/", is that
 // of an installed program. Every installation puts the program in a folder
@@ -51,7 +43,7 @@ bool SettingsMayBeWritten(const std::string& file) {
 
 ProgramFolders ChooseProgramFolders(std::string_view executablePath, const char* configHome,
                                     const char* home, const AskAboutFile& askAboutFile) {
-  const std::string homeFolder = WithSlash(IsAbsolute(home) ? home : "/");
+  const std::string homeFolder = platform::HomeFolder(home);
   const std::string executableFolder = platform::ExtractFilePath(executablePath);
   if (!executableFolder.empty()) {
     const std::string besideProgram = executableFolder + kSettingsName;
@@ -61,9 +53,7 @@ ProgramFolders ChooseProgramFolders(std::string_view executablePath, const char*
       if (beside.exists) return {besideProgram, homeFolder};
     }
   }
-  const std::string configFolder =
-      IsAbsolute(configHome) ? WithSlash(configHome) : homeFolder + ".config/";
-  return {configFolder + kConfigFolderName + kSettingsName, homeFolder};
+  return {platform::ProgramConfigFolder(configHome, home) + kSettingsName, homeFolder};
 }
 
 const ProgramFolders& CurrentProgramFolders() {

@@ -2,9 +2,13 @@
 
 #include <string_view>
 
-#include "cli/options.h"
+#include "options/options.h"
 
 namespace cli {
+
+using options::OptionSpec;
+using options::OptionTable;
+
 namespace {
 
 // How the option is typed on the command line: "-o", "--zone=", "--dst",

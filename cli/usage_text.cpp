@@ -2,10 +2,14 @@
 
 #include <string_view>
 
-#include "cli/options.h"
 #include "cli/version.h"
+#include "options/options.h"
 
 namespace cli {
+
+using options::OptionGroup;
+using options::OptionSpec;
+using options::OptionTable;
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "cli/design_options.h"
 #include "design_file/design_document.h"
+#include "options/design_options.h"
 #include "platform/ini/ini_lines.h"
 #include "safe_message.h"
 
@@ -39,7 +39,7 @@ void CheckNamesALine(std::string_view message, std::string_view text) {
 
 std::optional<design_file::Design> Read(std::string_view text) {
   try {
-    return design_file::ReadDesignText(text, std::string(kName), cli::DesignVocabulary());
+    return design_file::ReadDesignText(text, std::string(kName), options::DesignVocabulary());
   } catch (const design_file::DesignFileError& error) {
     CheckSafeToPrint(error.what());
     CheckNamesALine(error.what(), text);
@@ -56,6 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A refusal here is no design_file error to pass over: it escapes, and the
   // fuzzer stops on it.
   Check(design_file::ReadDesignText(design_file::DesignText(*design), std::string(kName),
-                                    cli::DesignVocabulary()) == *design);
+                                    options::DesignVocabulary()) == *design);
   return 0;
 }

@@ -12,15 +12,15 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/option_values.h"
-#include "cli/options.h"
 #include "design/design_run.h"
 #include "design/read_angle.h"
 #include "design_file/design_document.h"
 #include "drawing/print_length.h"
-#include "safe_message.h"
+#include "options/option_values.h"
+#include "options/options.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
+#include "safe_message.h"
 
 namespace {
 
@@ -41,10 +41,10 @@ void Check(bool condition) {
 
 // The outputs an accepted command line asks for, by the option table: at
 // least one, each file named, and standard output for one of them only.
-void CheckOutputs(const cli::Options& options) {
+void CheckOutputs(const options::Options& options) {
   int asked = 0;
   int toStandardOutput = 0;
-  for (const cli::OptionSpec& row : cli::OptionTable()) {
+  for (const options::OptionSpec& row : options::OptionTable()) {
     if (row.printsToStandardOutput && options.*row.printsToStandardOutput) {
       ++asked;
       ++toStandardOutput;
@@ -53,7 +53,7 @@ void CheckOutputs(const cli::Options& options) {
     const std::string& fileName = *(options.*row.file);
     ++asked;
     Check(!fileName.empty());
-    if (fileName == cli::kStandardOutput) ++toStandardOutput;
+    if (fileName == options::kStandardOutput) ++toStandardOutput;
   }
   Check(asked > 0);
   Check(toStandardOutput <= 1);
@@ -68,7 +68,7 @@ char LeadingSign(std::string_view text) {
 
 // A coordinate given whole reads as the number its degrees are, with that
 // number's sign, and the minutes and seconds take none.
-void CheckWholeCoordinate(const design::AngleTexts& texts, const cli::BoxOrigin& origin,
+void CheckWholeCoordinate(const design::AngleTexts& texts, const options::BoxOrigin& origin,
                           const std::string& separator) {
   if (origin.option != "--lat" && origin.option != "--long") return;
   Check(LeadingSign(texts.minutes) == '\0' && LeadingSign(texts.seconds) == '\0');
@@ -87,14 +87,14 @@ void CheckWholeCoordinate(const design::AngleTexts& texts, const cli::BoxOrigin&
   Check(std::fabs(angle) == std::fabs(typed) + minutes + seconds);
 }
 
-void CheckAccepted(const cli::Options& options) {
+void CheckAccepted(const options::Options& options) {
   if (options.help || options.version) return;
   CheckOutputs(options);
-  const double millimetres = drawing::Millimetres(cli::PrintedGnomon(options));
-  Check(std::isfinite(millimetres) && millimetres >= cli::kShortestGnomonMm &&
-        millimetres <= cli::kLongestGnomonMm);
+  const double millimetres = drawing::Millimetres(options::PrintedGnomon(options));
+  Check(std::isfinite(millimetres) && millimetres >= options::kShortestGnomonMm &&
+        millimetres <= options::kLongestGnomonMm);
   const design::DialZone& zone = options.inputs.zone;
-  Check(zone.gmtOffset >= cli::kWestmostZone && zone.gmtOffset <= cli::kEastmostZone);
+  Check(zone.gmtOffset >= options::kWestmostZone && zone.gmtOffset <= options::kEastmostZone);
   using Box = design::CoordinateBox;
   const std::string separator = options.localeNumbers ? platform::DecimalSeparator() : ".";
   CheckWholeCoordinate(options.inputs.latitude,
@@ -108,8 +108,8 @@ void CheckAccepted(const cli::Options& options) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   try {
-    CheckAccepted(cli::ParseOptions(Arguments(text)));
-  } catch (const cli::UsageError& error) {
+    CheckAccepted(options::ParseOptions(Arguments(text)));
+  } catch (const options::UsageError& error) {
     CheckSafeToPrint(error.what());
   } catch (const design_file::DesignFileError& error) {
     CheckSafeToPrint(error.what());

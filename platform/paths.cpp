@@ -5,6 +5,24 @@
 #include <climits>
 
 namespace platform {
+namespace {
+
+bool IsAbsolute(const char* path) { return path != nullptr && path[0] == '/'; }
+
+std::string WithSlash(std::string folder) {
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
+}
+
+}  // namespace
+
+std::string HomeFolder(const char* home) { return WithSlash(IsAbsolute(home) ? home : "/"); }
+
+std::string ProgramConfigFolder(const char* configHome, const char* home) {
+  const std::string configFolder =
+      IsAbsolute(configHome) ? WithSlash(configHome) : HomeFolder(home) + ".config/";
+  return configFolder + "ziradadozo-rezudor/";
+}
 
 std::string ExtractFilePath(std::string_view path) {
   std::size_t slash = path.rfind('/');

@@ -9,6 +9,16 @@ namespace platform {
 // empty when there is none.
 std::string ExtractFilePath(std::string_view path);
 
+// The user's home folder, `home`, with its trailing "/"; "/" when it is
+// unset or not absolute.
+std::string HomeFolder(const char* home);
+
+// The folder of the programs' own files in this user's configuration
+// folder, with its trailing "/": "ziradadozo-rezudor/" in $XDG_CONFIG_HOME
+// (`configHome`), or in HomeFolder(home)'s .config when that is unset or
+// not absolute.
+std::string ProgramConfigFolder(const char* configHome, const char* home);
+
 // The full path of the running executable; empty when it cannot be told.
 std::string ExecutablePath();
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/echo_text.h"
+#include "options/echo_text.h"
 #include "run_tool.h"
 #include "temp_folder.h"
 
@@ -213,7 +213,7 @@ TEST(EchoText, EscapesWhatATerminalWouldObey) {
       {"\xf4\x90\x80\x80", "\xf4\\x90\\x80\\x80"},
       {"\xf0\x9f\x98", "\xf0\\x9f\\x98"},
   };
-  for (const Case& c : cases) EXPECT_EQ(cli::EchoText(c.text), c.echoed) << c.echoed;
+  for (const Case& c : cases) EXPECT_EQ(options::EchoText(c.text), c.echoed) << c.echoed;
 }
 
 TEST_F(ToolStdout, EscapesASingleC1ByteInAMessage) {

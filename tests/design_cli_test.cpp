@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/design_options.h"
 #include "design_file/design_document.h"
+#include "options/design_options.h"
 #include "run_tool.h"
 #include "temp_folder.h"
 
@@ -180,7 +180,7 @@ TEST_F(DesignTool, DrawsADesignItWroteAsTheOptionsItHolds) {
   };
   const std::string file = folder.File("written.sundial");
   ASSERT_TRUE(design_file::SaveDesign(file, design).empty());
-  EXPECT_EQ(design_file::ReadDesignFile(file, cli::DesignVocabulary()), design);
+  EXPECT_EQ(design_file::ReadDesignFile(file, options::DesignVocabulary()), design);
   ExpectSame(Draw({"--design=" + file}),
              Draw({"--lat=50.0833", "--long=-19.9167", "--zone=1", "--dst", "--minutes=10",
                    "--style-thickness=0.02", "--date-lines=months", "--analemma=noon",

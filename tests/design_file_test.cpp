@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "cli/design_options.h"
 #include "design_file/design_document.h"
+#include "options/design_options.h"
 #include "temp_folder.h"
 
 namespace {
@@ -16,7 +16,7 @@ using design_file::Design;
 constexpr const char* kName = "dial.sundial";
 
 Design Read(const std::string& text) {
-  return design_file::ReadDesignText(text, kName, cli::DesignVocabulary());
+  return design_file::ReadDesignText(text, kName, options::DesignVocabulary());
 }
 
 // The message the text is refused with, or "" when it is read.
@@ -144,7 +144,7 @@ TEST(DesignFile, RefusesEachLineItCannotTakeWithItsFileAndLine) {
 // The file's name is echoed as every text of the user's is.
 TEST(DesignFile, EchoesAFileNameSafely) {
   try {
-    design_file::ReadDesignText("", "a\x1b.sundial", cli::DesignVocabulary());
+    design_file::ReadDesignText("", "a\x1b.sundial", options::DesignVocabulary());
     FAIL() << "an empty design was read";
   } catch (const design_file::DesignFileError& error) {
     EXPECT_STREQ(error.what(), "a\\x1b.sundial:1: no [design] section");
@@ -157,14 +157,14 @@ TEST(DesignFile, RefusesAFileItCannotRead) {
   EXPECT_THROW(
       {
         try {
-          design_file::ReadDesignFile(missing, cli::DesignVocabulary());
+          design_file::ReadDesignFile(missing, options::DesignVocabulary());
         } catch (const design_file::DesignFileError& error) {
           EXPECT_EQ(error.what(), missing + ": No such file or directory");
           throw;
         }
       },
       design_file::DesignFileError);
-  EXPECT_THROW(design_file::ReadDesignFile(folder.File(""), cli::DesignVocabulary()),
+  EXPECT_THROW(design_file::ReadDesignFile(folder.File(""), options::DesignVocabulary()),
                design_file::DesignFileError);
 }
 
@@ -190,7 +190,7 @@ TEST(DesignFile, ReadsBackTheDesignItSaved) {
   const std::string file = folder.File("kept.sundial");
   for (const Design& design : designs) {
     EXPECT_TRUE(design_file::SaveDesign(file, design).empty());
-    EXPECT_EQ(design_file::ReadDesignFile(file, cli::DesignVocabulary()), design);
+    EXPECT_EQ(design_file::ReadDesignFile(file, options::DesignVocabulary()), design);
   }
 }
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/options.h"
 #include "cli/usage_text.h"
+#include "options/options.h"
 #include "run_tool.h"
 #include "temp_folder.h"
 
@@ -22,7 +22,9 @@ const std::string kSourceDir = ZRD_TEST_DATA "/../..";
 
 std::set<std::string> Labels() {
   std::set<std::string> labels;
-  for (const cli::OptionSpec& row : cli::OptionTable()) labels.insert(cli::OptionLabel(row));
+  for (const options::OptionSpec& row : options::OptionTable()) {
+    labels.insert(options::OptionLabel(row));
+  }
   return labels;
 }
 
@@ -43,9 +45,9 @@ std::set<std::string> Words(std::string_view text) {
 // The refusal of `args`, or "" when they are accepted.
 std::string Refusal(const std::vector<std::string>& args) {
   try {
-    cli::ParseOptions(args);
+    options::ParseOptions(args);
     return "";
-  } catch (const cli::UsageError& error) {
+  } catch (const options::UsageError& error) {
     return error.what();
   }
 }
@@ -68,8 +70,8 @@ std::set<std::string> Completions(const std::vector<std::string>& words) {
 }
 
 TEST(OptionTable, ParserTakesAValueExactlyWhereTheTableGivesOne) {
-  for (const cli::OptionSpec& row : cli::OptionTable()) {
-    SCOPED_TRACE(cli::OptionLabel(row));
+  for (const options::OptionSpec& row : options::OptionTable()) {
+    SCOPED_TRACE(options::OptionLabel(row));
     if (!row.name.empty()) {
       const std::string name = "--" + std::string(row.name);
       if (row.metavar.empty()) {
@@ -133,7 +135,7 @@ TEST(OptionTable, ManPageListsEveryOption) {
 
 TEST(OptionTable, CompletionOffersEveryOption) {
   std::set<std::string> expected;
-  for (const cli::OptionSpec& row : cli::OptionTable()) {
+  for (const options::OptionSpec& row : options::OptionTable()) {
     if (row.letter != 0) expected.insert(std::string("-") + row.letter);
     if (!row.name.empty()) {
       expected.insert("--" + std::string(row.name) + (row.metavar.empty() ? "" : "="));
@@ -148,9 +150,9 @@ TEST(OptionTable, CompletionOffersEveryOption) {
 TEST(OptionTable, CompletionOffersEachOptionsValues) {
   TempFolder folder;
   WriteFile(folder.File("dial.dxf"), "");
-  for (const cli::OptionSpec& row : cli::OptionTable()) {
+  for (const options::OptionSpec& row : options::OptionTable()) {
     if (row.metavar.empty()) continue;
-    SCOPED_TRACE(cli::OptionLabel(row));
+    SCOPED_TRACE(options::OptionLabel(row));
     const std::string option =
         row.name.empty() ? std::string("-") + row.letter : "--" + std::string(row.name);
     const bool file = row.metavar == "FILE";
@@ -179,7 +181,7 @@ std::vector<std::string> Arguments(const std::string& seed) {
   }
 }
 
-bool Names(const std::string& arg, const cli::OptionSpec& row) {
+bool Names(const std::string& arg, const options::OptionSpec& row) {
   if (row.letter != 0 && arg == std::string("-") + row.letter) return true;
   const std::string name = "--" + std::string(row.name);
   return !row.name.empty() && (arg == name || arg.rfind(name + "=", 0) == 0);
@@ -198,8 +200,8 @@ TEST(OptionTable, FuzzerDictionaryAndSeedsHoldEveryOption) {
     seeds.push_back(Arguments(ReadFile(entry.path())));
     EXPECT_EQ(Refusal(seeds.back()), "") << entry.path();
   }
-  for (const cli::OptionSpec& row : cli::OptionTable()) {
-    SCOPED_TRACE(cli::OptionLabel(row));
+  for (const options::OptionSpec& row : options::OptionTable()) {
+    SCOPED_TRACE(options::OptionLabel(row));
     const std::string word = row.name.empty() ? std::string("-") + row.letter
                              : row.metavar.empty() ? "--" + std::string(row.name)
                                                     : "--" + std::string(row.name) + "=";

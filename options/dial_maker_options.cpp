@@ -1,15 +1,15 @@
-#include "cli/dial_maker_options.h"
+#include "options/dial_maker_options.h"
 
 #include <charconv>
 #include <cmath>
 #include <optional>
 
-#include "cli/echo_text.h"
-#include "cli/options.h"
 #include "design/equation_of_time.h"
 #include "design/plate_geometry.h"
+#include "options/echo_text.h"
+#include "options/options.h"
 
-namespace cli {
+namespace options {
 namespace {
 
 constexpr int kMinuteSteps[] = {30, 20, 15, 10, 5};
@@ -134,4 +134,4 @@ std::string CorrectionCsv() {
   return csv;
 }
 
-}  // namespace cli
+}  // namespace options

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace cli {
+namespace options {
 
 // A text the user gave, made safe to print on a terminal: control
 // characters become C escapes ("\n", "\t", "\x1b") and a backslash is
@@ -17,4 +17,4 @@ std::string EchoText(std::string_view text);
 // EchoText in single quotes, as a message quotes a value: 'text'.
 std::string QuotedEcho(std::string_view text);
 
-}  // namespace cli
+}  // namespace options

@@ -1,6 +1,6 @@
-#include "app/time_zones.h"
+#include "desktop/time_zones.h"
 
-namespace app {
+namespace desktop {
 namespace {
 
 // Item 12 is GMT itself; each item below or above it one hour further west
@@ -48,4 +48,4 @@ design::DialZone ZoneOfItem(int index, bool daylightSaving) {
   return design::DialZone::Gmt(index - kGreenwichItem, daylightSaving);
 }
 
-}  // namespace app
+}  // namespace desktop

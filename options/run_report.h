@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "cli/options.h"
 #include "design/design_run.h"
+#include "options/options.h"
 
-namespace cli {
+namespace options {
 
 // Why a run did not finish, in one line without the program's name: the
 // status text of a rejected coordinate, the option whose text is no number,
@@ -17,4 +17,4 @@ std::string FailureText(const design::DesignResult& result, const Options& optio
 // Standard output could not be written, for the system's `reason`.
 std::string WriteErrorText(const std::string& reason);
 
-}  // namespace cli
+}  // namespace options

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "cli/dial_maker_options.h"
 #include "drawing/drawing_document.h"
+#include "options/dial_maker_options.h"
 
-namespace cli {
+namespace options {
 
 // --eot-csv beside a drawing: the correction table is one more output of the
 // design run, so that it reaches standard output only when the run gets to
@@ -25,4 +25,4 @@ class CorrectionCsvDocument : public drawing::DrawingDocument {
   std::string_view Format() const override { return "CSV"; }
 };
 
-}  // namespace cli
+}  // namespace options

@@ -13,7 +13,7 @@
 #include "drawing/print_length.h"
 #include "drawing/paper.h"
 
-namespace cli {
+namespace options {
 
 // The file name that stands for standard output.
 inline constexpr const char* kStandardOutput = "-";
@@ -128,4 +128,4 @@ class ValueRefusal : public UsageError {
 // Reads the arguments after the program name. Throws UsageError.
 Options ParseOptions(const std::vector<std::string>& args);
 
-}  // namespace cli
+}  // namespace options

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/dial_maker_options.h"
-#include "cli/options.h"
+#include "options/dial_maker_options.h"
+#include "options/options.h"
 
-namespace cli {
+namespace options {
 
 // One coordinate as the options give it: whole, or box by box.
 struct CoordinateArgs {
@@ -40,4 +40,4 @@ ParseState ReadWords(const std::vector<std::string>& args);
 // The outputs are not checked. Throws UsageError.
 Options SettledOptions(ParseState& state);
 
-}  // namespace cli
+}  // namespace options

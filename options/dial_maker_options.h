@@ -7,7 +7,7 @@
 #include "design/dial_options.h"
 #include "drawing/print_length.h"
 
-namespace cli {
+namespace options {
 
 // The dial maker's options as typed, before the gnomon length that a
 // thickness may be measured against is known.
@@ -59,4 +59,4 @@ design::DialOptions ToDialOptions(const DialMakerOptions& options,
 // a line per date, each ending in a line feed.
 std::string CorrectionCsv();
 
-}  // namespace cli
+}  // namespace options

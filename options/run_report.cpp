@@ -1,8 +1,8 @@
-#include "cli/run_report.h"
+#include "options/run_report.h"
 
-#include "cli/echo_text.h"
+#include "options/echo_text.h"
 
-namespace cli {
+namespace options {
 namespace {
 
 std::string OutputFailureText(const design::OutputTarget& target, const std::string& reason) {
@@ -28,4 +28,4 @@ std::string FailureText(const design::DesignResult& result, const Options& optio
 
 std::string WriteErrorText(const std::string& reason) { return "write error: " + EchoText(reason); }
 
-}  // namespace cli
+}  // namespace options

@@ -5,7 +5,7 @@
 
 #include "design_file/design_document.h"
 
-namespace cli {
+namespace options {
 
 struct ParseState;
 
@@ -17,6 +17,10 @@ struct ParseState;
 // the command line's usage error.
 const design_file::Vocabulary& DesignVocabulary();
 
+// The command-line words that give a design's values, in its order: a
+// flag's word when it is true, "--KEY=VALUE" for every other value.
+std::vector<std::string> DesignWords(const design_file::Design& design);
+
 // The design in `fileName` as the command-line words that give it, to
 // stand before the command line's own, which then override them. A
 // coordinate the command line gives in any form is left out, so that
@@ -26,4 +30,4 @@ const design_file::Vocabulary& DesignVocabulary();
 std::vector<std::string> DesignArguments(const std::string& fileName,
                                          const ParseState& commandLine);
 
-}  // namespace cli
+}  // namespace options

@@ -4,7 +4,7 @@
 
 #include "design/dial_zone.h"
 
-namespace app {
+namespace desktop {
 
 // The items of the time-zone list: GMT -12 to GMT +13 as items 0 to 25, and
 // local apparent time as the last. The settings file stores an item by its
@@ -15,4 +15,4 @@ QStringList TimeZoneItems();
 // selected) and the daylight-saving box.
 design::DialZone ZoneOfItem(int index, bool daylightSaving);
 
-}  // namespace app
+}  // namespace desktop

@@ -1,4 +1,4 @@
-#include "cli/options.h"
+#include "options/options.h"
 
 #include <getopt.h>
 #include <unistd.h>
@@ -7,17 +7,17 @@
 #include <iterator>
 #include <string_view>
 
-#include "cli/design_options.h"
-#include "cli/dial_maker_options.h"
-#include "cli/echo_text.h"
-#include "cli/option_values.h"
-#include "cli/parse_state.h"
 #include "design/design_run.h"
 #include "design/dial_marks.h"
+#include "options/design_options.h"
+#include "options/dial_maker_options.h"
+#include "options/echo_text.h"
+#include "options/option_values.h"
+#include "options/parse_state.h"
 #include "platform/number_text.h"
 #include "platform/same_file.h"
 
-namespace cli {
+namespace options {
 namespace {
 
 using State = ParseState;
@@ -376,4 +376,4 @@ Options ParseOptions(const std::vector<std::string>& args) {
   return options;
 }
 
-}  // namespace cli
+}  // namespace options

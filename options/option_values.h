@@ -10,7 +10,7 @@
 
 // The values of single options, each checked as strictly as its help line
 // describes it. Each throws UsageError.
-namespace cli {
+namespace options {
 
 inline constexpr int kWestmostZone = -12;
 inline constexpr int kEastmostZone = 13;
@@ -36,4 +36,4 @@ drawing::Paper PaperValue(std::string_view text);
 design::AngleTexts CoordinateValue(std::string_view text, std::string_view option,
                                    std::string_view decimalSeparator);
 
-}  // namespace cli
+}  // namespace options

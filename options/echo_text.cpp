@@ -1,8 +1,8 @@
-#include "cli/echo_text.h"
+#include "options/echo_text.h"
 
 #include <algorithm>
 
-namespace cli {
+namespace options {
 namespace {
 
 void AppendHex(unsigned char byte, std::string& out) {
@@ -94,4 +94,4 @@ std::string QuotedEcho(std::string_view text) {
   return quoted;
 }
 
-}  // namespace cli
+}  // namespace options

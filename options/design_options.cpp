@@ -1,16 +1,16 @@
-#include "cli/design_options.h"
+#include "options/design_options.h"
 
 #include <cmath>
 
-#include "cli/echo_text.h"
-#include "cli/option_values.h"
-#include "cli/options.h"
-#include "cli/parse_state.h"
 #include "design/coordinate_limits.h"
 #include "design/read_angle.h"
 #include "design/status_texts.h"
+#include "options/echo_text.h"
+#include "options/option_values.h"
+#include "options/options.h"
+#include "options/parse_state.h"
 
-namespace cli {
+namespace options {
 namespace {
 
 using design_file::DesignKey;
@@ -60,8 +60,20 @@ const CoordinateArgs* CoordinateNamed(const std::string& key, const ParseState& 
   return nullptr;
 }
 
-// The command-line words that give the design's values.
-std::vector<std::string> WordsOf(const design_file::Design& design) {
+// The design's values settled as the command line's would be, so that two
+// that cannot stand together name the line of the one refused.
+void CheckTogether(const design_file::Design& design) {
+  ParseState state = ReadWords(DesignWords(design));
+  try {
+    SettledOptions(state);
+  } catch (const ValueRefusal& refusal) {
+    throw design_file::KeyRefusal(refusal.option(), refusal.what());
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> DesignWords(const design_file::Design& design) {
   std::vector<std::string> words;
   for (const design_file::DesignValue& value : design) {
     if (!IsFlag(value.key)) {
@@ -72,19 +84,6 @@ std::vector<std::string> WordsOf(const design_file::Design& design) {
   }
   return words;
 }
-
-// The design's values settled as the command line's would be, so that two
-// that cannot stand together name the line of the one refused.
-void CheckTogether(const design_file::Design& design) {
-  ParseState state = ReadWords(WordsOf(design));
-  try {
-    SettledOptions(state);
-  } catch (const ValueRefusal& refusal) {
-    throw design_file::KeyRefusal(refusal.option(), refusal.what());
-  }
-}
-
-}  // namespace
 
 const design_file::Vocabulary& DesignVocabulary() {
   static const design_file::Vocabulary vocabulary = [] {
@@ -110,7 +109,7 @@ std::vector<std::string> DesignArguments(const std::string& fileName,
                        ": a design's numbers use '.'");
     }
   }
-  return WordsOf(design);
+  return DesignWords(design);
 }
 
-}  // namespace cli
+}  // namespace options

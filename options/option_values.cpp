@@ -1,16 +1,16 @@
-#include "cli/option_values.h"
+#include "options/option_values.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
 
-#include "cli/echo_text.h"
-#include "cli/options.h"
+#include "options/echo_text.h"
+#include "options/options.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
 
-namespace cli {
+namespace options {
 namespace {
 
 // Up to two digits after any number of leading zeros: every offset, and no
@@ -124,4 +124,4 @@ design::AngleTexts CoordinateValue(std::string_view text, std::string_view optio
   return {DegreesForBoxes(parts[0], decimalSeparator), parts[1], parts[2]};
 }
 
-}  // namespace cli
+}  // namespace options

@@ -1,0 +1,389 @@
+#include "maker/design_form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <tuple>
+#include <utility>
+
+#include "desktop/time_zones.h"
+#include "options/design_options.h"
+#include "options/dial_maker_options.h"
+#include "options/option_values.h"
+#include "options/options.h"
+#include "platform/gui/system_text.h"
+
+namespace maker {
+namespace {
+
+using platform::gui::SystemBytesFromText;
+using platform::gui::TextFromSystemBytes;
+
+// A list's items and the option value each stands for; an empty value
+// leaves the key out of the design.
+struct Choice {
+  const char* label;
+  const char* value;
+};
+
+constexpr Choice kLatitudeSides[] = {{"N", ""}, {"S", "-"}};
+// The tool counts west positive.
+constexpr Choice kLongitudeSides[] = {{"W", ""}, {"E", "-"}};
+constexpr Choice kMinuteSteps[] = {{"None", ""}, {"30", "30"}, {"20", "20"},
+                                   {"15", "15"},  {"10", "10"}, {"5", "5"}};
+constexpr Choice kDateLineSets[] = {{"None", ""},
+                                    {"Solstices and equinoxes", "solstices"},
+                                    {"Zodiac signs", "zodiac"},
+                                    {"First of each month", "months"}};
+constexpr Choice kNodusChoices[] = {{"Automatic", ""}, {"Given", "given"}};
+constexpr Choice kAnalemmaTimes[] = {{"None", ""}, {"At noon", "noon"}, {"At every hour", "hours"}};
+constexpr Choice kUnits[] = {{"mm", "mm"}, {"cm", "cm"}, {"in", "in"}};
+constexpr Choice kPapers[] = {{"A4", "a4"}, {"Letter", "letter"}, {"A3", "a3"}};
+
+// The zone list's item 12 is GMT, and the last item local apparent time.
+constexpr int kGreenwichItem = 12;
+constexpr int kLocalApparentTimeItem = 26;
+
+constexpr char kNewLatitude[] = "51:32:0";
+constexpr char kNewLongitude[] = "0:0:0";
+
+constexpr char kRefusedFrame[] = "border: 2px solid #c62828;";
+
+template <std::size_t N>
+QComboBox* ChoiceList(const char* name, const Choice (&choices)[N]) {
+  auto* list = new QComboBox;
+  list->setObjectName(QLatin1String(name));
+  for (const Choice& choice : choices) list->addItem(QString::fromUtf8(choice.label));
+  return list;
+}
+
+template <std::size_t N>
+std::string ValueOf(const QComboBox& list, const Choice (&choices)[N]) {
+  const int index = list.currentIndex();
+  return index >= 0 && index < static_cast<int>(N) ? choices[index].value : "";
+}
+
+// A list's value, or nothing for the item that leaves its key out.
+template <std::size_t N>
+std::optional<std::string> ChosenValue(const QComboBox& list, const Choice (&choices)[N]) {
+  std::string value = ValueOf(list, choices);
+  if (value.empty()) return std::nullopt;
+  return value;
+}
+
+template <std::size_t N>
+void SelectValue(QComboBox& list, const Choice (&choices)[N], std::string_view value) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (value == choices[i].value) list.setCurrentIndex(static_cast<int>(i));
+  }
+}
+
+QLineEdit* Field(const char* name) {
+  auto* field = new QLineEdit;
+  field->setObjectName(QLatin1String(name));
+  return field;
+}
+
+QCheckBox* Flag(const char* name, const char* text) {
+  auto* box = new QCheckBox(QString::fromUtf8(text));
+  box->setObjectName(QLatin1String(name));
+  return box;
+}
+
+QWidget* Row(QWidget* first, QWidget* second) {
+  auto* row = new QWidget;
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(first, 1);
+  layout->addWidget(second);
+  return row;
+}
+
+QGroupBox* Group(const char* title, std::initializer_list<std::pair<const char*, QWidget*>> rows) {
+  auto* group = new QGroupBox(QString::fromUtf8(title));
+  auto* layout = new QFormLayout(group);
+  for (const auto& [label, control] : rows) layout->addRow(QString::fromUtf8(label), control);
+  return group;
+}
+
+std::string TextOf(const QLineEdit& field) { return SystemBytesFromText(field.text()); }
+
+// The side a coordinate's list shows gives its sign, so the field holds
+// none: a sign typed there would make the value read the other way round.
+std::string SignedCoordinate(const QLineEdit& field, const QComboBox& side,
+                             std::span<const Choice> sides) {
+  const std::string text = TextOf(field);
+  return sides[static_cast<std::size_t>(std::max(side.currentIndex(), 0))].value + text;
+}
+
+bool TypedWithSign(const QLineEdit& field) {
+  const QString text = field.text().trimmed();
+  return text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+'));
+}
+
+void ShowCoordinate(std::string_view value, QLineEdit& field, QComboBox& side) {
+  const bool negative = value.starts_with('-');
+  if (negative || value.starts_with('+')) value.remove_prefix(1);
+  side.setCurrentIndex(negative ? 1 : 0);
+  field.setText(TextFromSystemBytes(value));
+}
+
+std::string ZoneText(int item) {
+  if (item == kLocalApparentTimeItem) return "LAT";
+  if (item < 0 || item > kLocalApparentTimeItem) return "none";
+  return std::to_string(item - kGreenwichItem);
+}
+
+int ZoneItem(std::string_view value) {
+  const design::DialZone zone = options::ZoneValue(value, false);
+  switch (zone.kind) {
+    case design::DialZone::Kind::LocalApparentTime:
+      return kLocalApparentTimeItem;
+    case design::DialZone::Kind::NotChosen:
+      return -1;
+    case design::DialZone::Kind::GmtOffset:
+      break;
+  }
+  return zone.gmtOffset + kGreenwichItem;
+}
+
+// A gnomon length is a number followed at once by its unit's two letters.
+void ShowGnomonLength(std::string_view value, QLineEdit& number, QComboBox& unit) {
+  const std::size_t split = value.size() >= 2 ? value.size() - 2 : 0;
+  number.setText(TextFromSystemBytes(value.substr(0, split)));
+  SelectValue(unit, kUnits, value.substr(split));
+}
+
+const design_file::DesignKey* KeyNamed(std::string_view key) {
+  for (const design_file::DesignKey& entry : options::DesignVocabulary().keys) {
+    if (entry.name == key) return &entry;
+  }
+  return nullptr;
+}
+
+std::string FlagText(bool on) {
+  return std::string(on ? design_file::kTrue : design_file::kFalse);
+}
+
+}  // namespace
+
+DesignForm::DesignForm(QWidget* parent) : QWidget(parent) {
+  CreateControls();
+  ShowNewDesign();
+  ConnectEdits();
+}
+
+void DesignForm::CreateControls() {
+  latitude_ = Field("Latitude");
+  latitudeSide_ = ChoiceList("LatitudeSide", kLatitudeSides);
+  longitude_ = Field("Longitude");
+  longitudeSide_ = ChoiceList("LongitudeSide", kLongitudeSides);
+  for (QLineEdit* coordinate : {latitude_, longitude_}) {
+    coordinate->setPlaceholderText(QStringLiteral("degrees, or DEG:MIN:SEC"));
+  }
+  zone_ = new QComboBox;
+  zone_->setObjectName(QStringLiteral("Zone"));
+  zone_->addItems(desktop::TimeZoneItems());
+  summerTime_ = Flag("SummerTime", "Summer time");
+  minutes_ = ChoiceList("Minutes", kMinuteSteps);
+  styleThickness_ = Field("StyleThickness");
+  styleThickness_->setPlaceholderText(QStringLiteral("none: a thin gnomon"));
+  dateLines_ = ChoiceList("DateLines", kDateLineSets);
+  nodusChoice_ = ChoiceList("NodusChoice", kNodusChoices);
+  nodus_ = Field("Nodus");
+  nodus_->setPlaceholderText(QStringLiteral("gnomon lengths, or mm, cm, in"));
+  analemma_ = ChoiceList("Analemma", kAnalemmaTimes);
+  correctionTable_ = Flag("CorrectionTable", "Correction table");
+  dualNumerals_ = Flag("DualNumerals", "Dual numerals");
+  gnomonLength_ = Field("GnomonLength");
+  gnomonLength_->setPlaceholderText(QStringLiteral("100 mm when none"));
+  gnomonUnit_ = ChoiceList("GnomonUnit", kUnits);
+  paper_ = ChoiceList("Paper", kPapers);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Group("Site", {{"Latitude", Row(latitude_, latitudeSide_)},
+                                   {"Longitude", Row(longitude_, longitudeSide_)}}));
+  layout->addWidget(Group("Clock", {{"Time zone", zone_}, {"", summerTime_}}));
+  layout->addWidget(Group("Dial", {{"Sub-hour lines", minutes_},
+                                   {"Style thickness", styleThickness_},
+                                   {"Date lines", dateLines_},
+                                   {"Nodus", Row(nodusChoice_, nodus_)},
+                                   {"Analemma", analemma_},
+                                   {"", correctionTable_},
+                                   {"", dualNumerals_}}));
+  layout->addWidget(Group("Size", {{"Gnomon length", Row(gnomonLength_, gnomonUnit_)},
+                                   {"Paper", paper_}}));
+  layout->addStretch();
+}
+
+void DesignForm::ConnectEdits() {
+  const auto edited = [this] {
+    nodus_->setEnabled(nodusChoice_->currentIndex() != 0);
+    Recheck();
+    if (!showing_) emit Edited();
+  };
+  for (QLineEdit* field : findChildren<QLineEdit*>()) {
+    connect(field, &QLineEdit::textChanged, this, edited);
+  }
+  for (QComboBox* list : findChildren<QComboBox*>()) {
+    connect(list, &QComboBox::currentIndexChanged, this, edited);
+  }
+  for (QCheckBox* box : findChildren<QCheckBox*>()) {
+    connect(box, &QCheckBox::toggled, this, edited);
+  }
+}
+
+design_file::Design DesignForm::CurrentDesign() const {
+  // Left out of the design when empty: the tool's own value then holds.
+  const auto unlessEmpty = [](const QLineEdit& field) -> std::optional<std::string> {
+    if (field.text().isEmpty()) return std::nullopt;
+    return TextOf(field);
+  };
+  std::map<std::string_view, std::optional<std::string>> given = {
+      {"lat", SignedCoordinate(*latitude_, *latitudeSide_, kLatitudeSides)},
+      {"long", SignedCoordinate(*longitude_, *longitudeSide_, kLongitudeSides)},
+      {"zone", ZoneText(zone_->currentIndex())},
+      {"dst", FlagText(summerTime_->isChecked())},
+      {"paper", ValueOf(*paper_, kPapers)},
+      {"eot-table", FlagText(correctionTable_->isChecked())},
+      {"dual-numerals", FlagText(dualNumerals_->isChecked())},
+      {"minutes", ChosenValue(*minutes_, kMinuteSteps)},
+      {"date-lines", ChosenValue(*dateLines_, kDateLineSets)},
+      {"analemma", ChosenValue(*analemma_, kAnalemmaTimes)},
+      {"style-thickness", unlessEmpty(*styleThickness_)},
+      {"gnomon-length", unlessEmpty(*gnomonLength_)},
+  };
+  if (given["gnomon-length"]) *given["gnomon-length"] += ValueOf(*gnomonUnit_, kUnits);
+  // A nodus given with an empty field is refused, not left out.
+  if (nodusChoice_->currentIndex() != 0) given["nodus"] = TextOf(*nodus_);
+  design_file::Design design;
+  for (const options::OptionSpec& row : options::OptionTable()) {
+    if (row.inDesign == options::InDesign::No) continue;
+    const auto value = given.find(row.name);
+    if (value != given.end() && value->second) {
+      design.push_back({std::string(row.name), *value->second});
+    }
+  }
+  return design;
+}
+
+void DesignForm::ShowNewDesign() { Show({}); }
+
+void DesignForm::Show(const design_file::Design& design) {
+  showing_ = true;
+  ShowCoordinate(kNewLatitude, *latitude_, *latitudeSide_);
+  ShowCoordinate(kNewLongitude, *longitude_, *longitudeSide_);
+  zone_->setCurrentIndex(kGreenwichItem);
+  for (QCheckBox* box : {summerTime_, correctionTable_, dualNumerals_}) box->setChecked(false);
+  for (QComboBox* list : {minutes_, dateLines_, nodusChoice_, analemma_, gnomonUnit_, paper_}) {
+    list->setCurrentIndex(0);
+  }
+  for (QLineEdit* field : {styleThickness_, nodus_, gnomonLength_}) field->clear();
+  for (const design_file::DesignValue& entry : design) {
+    const std::string_view key = entry.key;
+    const std::string& value = entry.value;
+    if (key == "lat") ShowCoordinate(value, *latitude_, *latitudeSide_);
+    if (key == "long") ShowCoordinate(value, *longitude_, *longitudeSide_);
+    if (key == "zone") zone_->setCurrentIndex(ZoneItem(value));
+    if (key == "dst") summerTime_->setChecked(value == design_file::kTrue);
+    if (key == "eot-table") correctionTable_->setChecked(value == design_file::kTrue);
+    if (key == "dual-numerals") dualNumerals_->setChecked(value == design_file::kTrue);
+    if (key == "minutes") {
+      SelectValue(*minutes_, kMinuteSteps, std::to_string(options::ReadMinuteStep(value)));
+    }
+    if (key == "date-lines") SelectValue(*dateLines_, kDateLineSets, value);
+    if (key == "analemma") {
+      const bool hours = options::ReadAnalemma(value) == design::AnalemmaTimes::EveryHour;
+      analemma_->setCurrentIndex(hours ? 2 : 1);
+    }
+    if (key == "style-thickness") styleThickness_->setText(TextFromSystemBytes(value));
+    if (key == "nodus") {
+      nodusChoice_->setCurrentIndex(1);
+      nodus_->setText(TextFromSystemBytes(value));
+    }
+    if (key == "gnomon-length") ShowGnomonLength(value, *gnomonLength_, *gnomonUnit_);
+    if (key == "paper") SelectValue(*paper_, kPapers, value);
+  }
+  nodus_->setEnabled(nodusChoice_->currentIndex() != 0);
+  showing_ = false;
+  Recheck();
+}
+
+QString DesignForm::Refusal(std::string_view key) const {
+  const auto refusal = refusals_.find(key);
+  return refusal == refusals_.end() ? QString() : refusal->second;
+}
+
+void DesignForm::Recheck() {
+  if (showing_) return;
+  refusals_.clear();
+  const design_file::Design design = CurrentDesign();
+  for (const design_file::DesignValue& entry : design) {
+    const design_file::DesignKey* key = KeyNamed(entry.key);
+    if (key == nullptr || !key->check) continue;
+    try {
+      key->check(entry.value);
+    } catch (const std::exception& refusal) {
+      refusals_[entry.key] = TextFromSystemBytes(refusal.what());
+    }
+  }
+  for (const auto& [field, side, key] : {std::tuple{latitude_, "N or S", "lat"},
+                                         std::tuple{longitude_, "E or W", "long"}}) {
+    if (TypedWithSign(*field)) {
+      refusals_[key] = QStringLiteral("The list beside the field gives the side (%1): type the "
+                                      "degrees without a sign")
+                           .arg(QLatin1String(side));
+    }
+  }
+  if (refusals_.empty()) {
+    try {
+      options::DesignVocabulary().checkTogether(design);
+    } catch (const design_file::KeyRefusal& refusal) {
+      refusals_[refusal.key()] = TextFromSystemBytes(refusal.what());
+    }
+  }
+  for (const options::OptionSpec& row : options::OptionTable()) {
+    if (row.inDesign == options::InDesign::Yes) Mark(row.name, Refusal(row.name));
+  }
+  emit Checked(Valid());
+}
+
+void DesignForm::Mark(std::string_view key, const QString& reason) {
+  QWidget* control = ControlOf(key);
+  if (control == nullptr) return;
+  control->setToolTip(reason);
+  control->setStyleSheet(reason.isEmpty() ? QString() : QLatin1String(kRefusedFrame));
+}
+
+QWidget* DesignForm::ControlOf(std::string_view key) const {
+  const std::pair<std::string_view, QWidget*> controls[] = {
+      {"lat", latitude_},
+      {"long", longitude_},
+      {"zone", zone_},
+      {"dst", summerTime_},
+      {"minutes", minutes_},
+      {"style-thickness", styleThickness_},
+      {"eot-table", correctionTable_},
+      {"date-lines", dateLines_},
+      {"nodus", nodus_},
+      {"analemma", analemma_},
+      {"dual-numerals", dualNumerals_},
+      {"gnomon-length", gnomonLength_},
+      {"paper", paper_},
+  };
+  for (const auto& [name, control] : controls) {
+    if (name == key) return control;
+  }
+  return nullptr;
+}
+
+}  // namespace maker

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "design/design_run.h"
+#include "dxf/dxf_writer.h"
+#include "options/correction_csv_document.h"
+#include "options/options.h"
+#include "pdf/pdf_document.h"
+#include "svg/svg_document.h"
+
+namespace options {
+
+// The documents the tool writes for its options, each with the file named
+// for it, and the correction table when it goes with them. The tool and a
+// window that exports a design both draw through these, so that the same
+// options make the same bytes.
+class ToolDocuments {
+ public:
+  ToolDocuments(const Options& options, bool withCorrectionCsv);
+  // The list points into the object itself.
+  ToolDocuments(const ToolDocuments&) = delete;
+  ToolDocuments& operator=(const ToolDocuments&) = delete;
+
+  bool AnyAsked() const;
+  std::vector<design::Output> Outputs();
+
+ private:
+  struct Asked {
+    drawing::DrawingDocument* document;
+    std::optional<std::string> fileName;
+  };
+
+  bool withCorrectionCsv_;
+  dxf::DxfWriter drawing_;
+  svg::SvgDocument picture_;
+  pdf::PdfDocument printTemplate_;
+  CorrectionCsvDocument correctionCsv_;
+  std::array<Asked, 3> asked_;
+};
+
+// What the options ask for that the dial cannot hold, in the tool's words:
+// a correction table or an analemma on local apparent time. The run then
+// draws the dial without it.
+std::vector<std::string> NothingToDraw(const Options& options);
+
+// The design run of `options` into every document asked for, its
+// coordinates read with the separator the options choose.
+design::DesignResult RunToolDesign(const Options& options, ToolDocuments& documents,
+                                   design::StatusLine& status);
+
+}  // namespace options

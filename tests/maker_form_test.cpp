@@ -1,0 +1,240 @@
+// The dial maker's form: what each control makes of the design, and the
+// tool's reasons for a value it refuses.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <string>
+#include <vector>
+
+#include "maker_test_support.h"
+
+namespace {
+
+using design_file::Design;
+
+struct MappingCase {
+  const char* name;
+  Design design;
+  // What the site's controls show for it.
+  const char* latitude;
+  const char* latitudeSide;
+  const char* longitude;
+  const char* longitudeSide;
+};
+
+void PrintTo(const MappingCase& c, std::ostream* out) { *out << c.name; }
+
+class MakerFormMapping : public MakerTest, public ::testing::WithParamInterface<MappingCase> {};
+
+// Each design is in the form's own order with its own spellings, so that
+// showing it and reading it back gives every key and value again.
+const MappingCase kMappingCases[] = {
+    {"new_design",
+     {{"lat", "51:32:0"},
+      {"long", "0:0:0"},
+      {"zone", "0"},
+      {"dst", "false"},
+      {"paper", "a4"},
+      {"eot-table", "false"},
+      {"dual-numerals", "false"}},
+     "51:32:0", "N", "0:0:0", "W"},
+    {"south_east_every_dial_option",
+     {{"lat", "-33.8688"},
+      {"long", "-151.2093"},
+      {"zone", "10"},
+      {"dst", "true"},
+      {"paper", "letter"},
+      {"gnomon-length", "2.5in"},
+      {"minutes", "15"},
+      {"style-thickness", "3mm"},
+      {"eot-table", "true"},
+      {"date-lines", "zodiac"},
+      {"nodus", "60mm"},
+      {"analemma", "hours"},
+      {"dual-numerals", "true"}},
+     "33.8688", "S", "151.2093", "E"},
+    {"north_west_dms_local_apparent_time",
+     {{"lat", "38:53:0"},
+      {"long", "77:2:0"},
+      {"zone", "LAT"},
+      {"dst", "false"},
+      {"paper", "a3"},
+      {"gnomon-length", "15cm"},
+      {"minutes", "5"},
+      {"style-thickness", "0.03"},
+      {"eot-table", "false"},
+      {"date-lines", "months"},
+      {"nodus", "0.6"},
+      {"analemma", "noon"},
+      {"dual-numerals", "false"}},
+     "38:53:0", "N", "77:2:0", "W"},
+    {"no_zone_chosen",
+     {{"lat", "0"},
+      {"long", "180"},
+      {"zone", "none"},
+      {"dst", "true"},
+      {"paper", "a4"},
+      {"eot-table", "false"},
+      {"date-lines", "solstices"},
+      {"dual-numerals", "false"}},
+     "0", "N", "180", "W"},
+};
+
+TEST_P(MakerFormMapping, ShowsADesignAndReadsTheSameDesignBack) {
+  const MappingCase& c = GetParam();
+  maker::MakerWindow& window = OpenWindow();
+  window.Form().Show(c.design);
+  EXPECT_EQ(Find<QLineEdit>("Latitude")->text(), QLatin1String(c.latitude));
+  EXPECT_EQ(Find<QComboBox>("LatitudeSide")->currentText(), QLatin1String(c.latitudeSide));
+  EXPECT_EQ(Find<QLineEdit>("Longitude")->text(), QLatin1String(c.longitude));
+  EXPECT_EQ(Find<QComboBox>("LongitudeSide")->currentText(), QLatin1String(c.longitudeSide));
+  EXPECT_TRUE(window.Form().Valid());
+  EXPECT_EQ(window.Form().CurrentDesign(), c.design);
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, MakerFormMapping, ::testing::ValuesIn(kMappingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MakerTest, ANewWindowShowsTheToolsOwnDesign) {
+  maker::MakerWindow& window = OpenWindow();
+  EXPECT_EQ(window.Form().CurrentDesign(), kMappingCases[0].design);
+}
+
+// A design need not use the form's spellings: each value is shown as the
+// tool reads it, and read back in the form's.
+TEST_F(MakerTest, ShowsAValueWrittenAnotherWayAsTheToolReadsIt) {
+  maker::MakerWindow& window = OpenWindow();
+  window.Form().Show({{"lat", "+40"}, {"zone", "-05"}, {"minutes", "015"}, {"analemma", ""}});
+  const Design design = window.Form().CurrentDesign();
+  EXPECT_EQ(design, (Design{{"lat", "40"},
+                            {"long", "0:0:0"},
+                            {"zone", "-5"},
+                            {"dst", "false"},
+                            {"paper", "a4"},
+                            {"minutes", "15"},
+                            {"eot-table", "false"},
+                            {"analemma", "noon"},
+                            {"dual-numerals", "false"}}));
+}
+
+// The user's edits, control by control, become the design's keys.
+TEST_F(MakerTest, EachControlGivesItsKey) {
+  maker::MakerWindow& window = OpenWindow();
+  Type("Latitude", QStringLiteral("40:26:46"));
+  Find<QComboBox>("LatitudeSide")->setCurrentIndex(1);
+  Type("Longitude", QStringLiteral("3.7"));
+  Find<QComboBox>("LongitudeSide")->setCurrentIndex(1);
+  Find<QComboBox>("Zone")->setCurrentIndex(13);
+  Find<QCheckBox>("SummerTime")->setChecked(true);
+  Find<QComboBox>("Minutes")->setCurrentIndex(2);
+  Type("StyleThickness", QStringLiteral("2mm"));
+  Find<QComboBox>("DateLines")->setCurrentIndex(3);
+  Find<QComboBox>("NodusChoice")->setCurrentIndex(1);
+  Type("Nodus", QStringLiteral("0.5"));
+  Find<QComboBox>("Analemma")->setCurrentIndex(1);
+  Find<QCheckBox>("CorrectionTable")->setChecked(true);
+  Find<QCheckBox>("DualNumerals")->setChecked(true);
+  Type("GnomonLength", QStringLiteral("120"));
+  Find<QComboBox>("GnomonUnit")->setCurrentIndex(1);
+  Find<QComboBox>("Paper")->setCurrentIndex(2);
+  EXPECT_EQ(window.Form().CurrentDesign(), (Design{{"lat", "-40:26:46"},
+                                                   {"long", "-3.7"},
+                                                   {"zone", "1"},
+                                                   {"dst", "true"},
+                                                   {"paper", "a3"},
+                                                   {"gnomon-length", "120cm"},
+                                                   {"minutes", "20"},
+                                                   {"style-thickness", "2mm"},
+                                                   {"eot-table", "true"},
+                                                   {"date-lines", "months"},
+                                                   {"nodus", "0.5"},
+                                                   {"analemma", "noon"},
+                                                   {"dual-numerals", "true"}}));
+  EXPECT_TRUE(window.Form().Valid());
+}
+
+struct RefusalCase {
+  const char* name;
+  // The edit: a field and its text, or a list and its item.
+  const char* control;
+  const char* text;
+  int item;
+  // The design's key marked, and the tool's words that give its reason.
+  const char* key;
+  std::vector<std::string> toolArgs;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
+
+class MakerFormRefusal : public MakerTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+const RefusalCase kRefusalCases[] = {
+    {"latitude_no_number", "Latitude", "fifty", -1, "lat", {"--lat=fifty", "--svg=-"}},
+    {"latitude_past_the_pole", "Latitude", "95", -1, "lat", {"--lat=95", "--svg=-"}},
+    {"latitude_minutes_with_sign", "Latitude", "51:-3", -1, "lat", {"--lat=51:-3", "--svg=-"}},
+    {"longitude_past_the_date_line", "Longitude", "181", -1, "long", {"--long=181", "--svg=-"}},
+    {"thickness_without_known_unit", "StyleThickness", "3furlongs", -1, "style-thickness",
+     {"--style-thickness=3furlongs", "--svg=-"}},
+    {"thickness_wider_than_the_plate", "StyleThickness", "2", -1, "style-thickness",
+     {"--style-thickness=2", "--svg=-"}},
+    {"gnomon_length_zero", "GnomonLength", "0", -1, "gnomon-length",
+     {"--gnomon-length=0mm", "--svg=-"}},
+    {"gnomon_length_past_a_kilometre", "GnomonLength", "2000000", -1, "gnomon-length",
+     {"--gnomon-length=2000000mm", "--svg=-"}},
+    {"nodus_past_the_gnomon", "Nodus", "1.5", -1, "nodus", {"--nodus=1.5", "--svg=-"}},
+    {"nodus_longer_than_the_gnomon_on_paper", "Nodus", "200mm", -1, "nodus",
+     {"--nodus=200mm", "--svg=-"}},
+    {"dual_numerals_without_a_clock", "Zone", "", 26, "dual-numerals",
+     {"--zone=LAT", "--dual-numerals", "--svg=-"}},
+};
+
+TEST_P(MakerFormRefusal, MarksTheFieldWithTheToolsReasonAndHoldsExportBack) {
+  const RefusalCase& c = GetParam();
+  maker::MakerWindow& window = OpenWindow();
+  ErrorCapture errors;
+  Find<QComboBox>("NodusChoice")->setCurrentIndex(1);
+  Type("Nodus", QStringLiteral("0.6"));
+  Find<QCheckBox>("DualNumerals")->setChecked(true);
+  ASSERT_TRUE(window.Form().Valid());
+  const std::string reason = ToolReason(c.toolArgs);
+  ASSERT_FALSE(reason.empty());
+
+  if (c.item >= 0) Find<QComboBox>(c.control)->setCurrentIndex(c.item);
+  else Type(c.control, QString::fromUtf8(c.text));
+
+  EXPECT_FALSE(window.Form().Valid());
+  EXPECT_EQ(window.Form().Refusal(c.key), QString::fromStdString(reason));
+  QWidget* marked = c.item >= 0 ? static_cast<QWidget*>(Find<QCheckBox>("DualNumerals"))
+                                : Find<QWidget>(c.control);
+  EXPECT_EQ(marked->toolTip(), QString::fromStdString(reason));
+  EXPECT_FALSE(marked->styleSheet().isEmpty());
+  EXPECT_FALSE(MenuAction(QStringLiteral("&Export…"))->isEnabled());
+  EXPECT_TRUE(errors.Shown().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, MakerFormRefusal, ::testing::ValuesIn(kRefusalCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MakerTest, AFieldPutRightLosesItsMarkAndExportComesBack) {
+  OpenWindow();
+  Type("Latitude", QStringLiteral("fifty"));
+  ASSERT_FALSE(MenuAction(QStringLiteral("&Export…"))->isEnabled());
+  Type("Latitude", QStringLiteral("50"));
+  EXPECT_TRUE(Find<QLineEdit>("Latitude")->toolTip().isEmpty());
+  EXPECT_TRUE(Find<QLineEdit>("Latitude")->styleSheet().isEmpty());
+  EXPECT_TRUE(MenuAction(QStringLiteral("&Export…"))->isEnabled());
+}
+
+// The list beside a coordinate gives its sign: a sign typed in the field
+// too would read the value the other way round.
+TEST_F(MakerTest, ASignTypedBesideTheSideListIsRefused) {
+  maker::MakerWindow& window = OpenWindow();
+  Type("Longitude", QStringLiteral("-3"));
+  EXPECT_FALSE(window.Form().Refusal("long").isEmpty());
+  EXPECT_FALSE(MenuAction(QStringLiteral("&Export…"))->isEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+// The dial maker's title, its modified marker and the question before
+// unsaved changes are let go.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMessageBox>
+
+#include <string>
+
+#include "maker_test_support.h"
+
+namespace {
+
+using design_file::Design;
+
+const QString kUntitled = QStringLiteral("Untitled[*] - Ziradadozo Rezudor Dial Maker");
+
+TEST_F(MakerTest, TheTitleNamesTheDesignAndMarksUnsavedChanges) {
+  maker::MakerWindow& window = OpenWindow();
+  EXPECT_EQ(window.windowTitle(), kUntitled);
+  EXPECT_FALSE(window.isWindowModified());
+
+  Type("Latitude", QStringLiteral("40"));
+  EXPECT_TRUE(window.isWindowModified());
+
+  ASSERT_TRUE(window.SaveTo(folder_.File("Washington.sundial")));
+  EXPECT_EQ(window.windowTitle(),
+            QStringLiteral("Washington.sundial[*] - Ziradadozo Rezudor Dial Maker"));
+  EXPECT_FALSE(window.isWindowModified());
+
+  Find<QCheckBox>("SummerTime")->setChecked(true);
+  EXPECT_TRUE(window.isWindowModified());
+  ASSERT_TRUE(window.OpenDesign(folder_.File("Washington.sundial")));
+  EXPECT_FALSE(window.isWindowModified());
+}
+
+TEST_F(MakerTest, ShowingADesignIsNoChange) {
+  maker::MakerWindow& window = OpenWindow();
+  window.Form().Show({{"lat", "10"}, {"minutes", "5"}});
+  EXPECT_FALSE(window.isWindowModified());
+}
+
+struct QuestionCase {
+  const char* name;
+  QMessageBox::StandardButton answer;
+  // Whether New went ahead, and whether the edit reached the file.
+  bool goesOn;
+  bool saved;
+};
+
+void PrintTo(const QuestionCase& c, std::ostream* out) { *out << c.name; }
+
+class MakerQuestion : public MakerTest, public ::testing::WithParamInterface<QuestionCase> {};
+
+const QuestionCase kAnswers[] = {
+    {"save", QMessageBox::Save, true, true},
+    {"discard", QMessageBox::Discard, true, false},
+    {"cancel", QMessageBox::Cancel, false, false},
+};
+
+TEST_P(MakerQuestion, NewWithUnsavedChangesAsksFirst) {
+  const QuestionCase& c = GetParam();
+  const std::string file = folder_.File("dial.sundial");
+  maker::MakerWindow& window = OpenWindow();
+  ASSERT_TRUE(window.SaveTo(file));
+  Type("Latitude", QStringLiteral("40"));
+  const Design edited = window.Form().CurrentDesign();
+  bool asked = false;
+  WhenModalShows([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    asked = true;
+    EXPECT_EQ(box->standardButtons(),
+              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    EXPECT_TRUE(box->text().contains(QStringLiteral("dial.sundial")));
+    box->button(c.answer)->click();
+  });
+
+  EXPECT_EQ(window.NewDesign(), c.goesOn);
+
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(window.isWindowModified(), !c.goesOn);
+  EXPECT_EQ(window.Form().CurrentDesign() == edited, !c.goesOn);
+  EXPECT_EQ(ReadFile(file) == design_file::DesignText(edited), c.saved);
+  if (c.goesOn) {
+    EXPECT_EQ(window.windowTitle(), kUntitled);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, MakerQuestion, ::testing::ValuesIn(kAnswers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MakerTest, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow) {
+  maker::MakerWindow& window = OpenWindow();
+  window.show();
+  Type("Latitude", QStringLiteral("40"));
+  WhenModalShows([](QWidget* modal) {
+    qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Cancel)->click();
+  });
+  EXPECT_FALSE(window.close());
+  EXPECT_TRUE(window.isVisible());
+
+  WhenModalShows([](QWidget* modal) {
+    qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Discard)->click();
+  });
+  EXPECT_TRUE(window.close());
+}
+
+TEST_F(MakerTest, NoQuestionWithoutChanges) {
+  maker::MakerWindow& window = OpenWindow();
+  window.show();
+  EXPECT_TRUE(window.NewDesign());
+  EXPECT_TRUE(window.close());
+}
+
+}  // namespace
+
+namespace {
+
+// Ctrl+E's dialog: a name typed without an extension takes the format
+// chosen in the dialog, and the file is the tool's.
+TEST_F(MakerTest, ExportThroughTheDialogTakesTheChosenFormatsExtension) {
+  OpenWindow();
+  ErrorCapture errors;
+  QAction* exportAction = MenuAction(QStringLiteral("&Export…"));
+  ASSERT_NE(exportAction, nullptr);
+  EXPECT_EQ(exportAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+  const std::string named = folder_.File("dial");
+  WhenModalShows([&named](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    dialog->selectNameFilter(QStringLiteral("SVG picture, true size (*.svg)"));
+    dialog->selectFile(QString::fromStdString(named));
+    // QFileDialog keeps accept() to itself; QDialog's is the one a button calls.
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  exportAction->trigger();
+  const ToolRun run = RunTool({"--svg=" + folder_.File("tool.svg")});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(ReadFile(named + ".svg") == ReadFile(folder_.File("tool.svg")));
+  EXPECT_TRUE(errors.Shown().isEmpty());
+}
+
+TEST_F(MakerTest, OpeningARecentFileWithUnsavedChangesAsksFirst) {
+  const std::string file = folder_.File("kept.sundial");
+  maker::MakerWindow& window = OpenWindow();
+  window.Form().Show({{"lat", "12"}});
+  ASSERT_TRUE(window.SaveTo(file));
+  Type("Latitude", QStringLiteral("40"));
+  QAction* recent = Find<QMenu>("RecentFiles")->actions().value(0);
+  ASSERT_NE(recent, nullptr);
+
+  WhenModalShows([](QWidget* modal) {
+    qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Cancel)->click();
+  });
+  recent->trigger();
+  EXPECT_EQ(window.Form().CurrentDesign().front().value, "40");
+  EXPECT_TRUE(window.isWindowModified());
+
+  WhenModalShows([](QWidget* modal) {
+    qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Discard)->click();
+  });
+  recent->trigger();
+  EXPECT_EQ(window.Form().CurrentDesign().front().value, "12");
+  EXPECT_FALSE(window.isWindowModified());
+}
+
+// A design with a refused value would not read back: the question offers
+// no Save then.
+TEST_F(MakerTest, TheQuestionOffersNoSaveWhileAFieldIsRefused) {
+  maker::MakerWindow& window = OpenWindow();
+  Type("Latitude", QStringLiteral("fifty"));
+  WhenModalShows([](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Discard | QMessageBox::Cancel);
+    box->button(QMessageBox::Cancel)->click();
+  });
+  EXPECT_FALSE(window.NewDesign());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MakerTest, AFailedSaveShowsWhyAndTheDesignStaysUnsaved) {
+  maker::MakerWindow& window = OpenWindow();
+  Type("Latitude", QStringLiteral("40"));
+  ErrorCapture errors;
+  EXPECT_FALSE(window.SaveTo(folder_.File("no such folder/dial.sundial")));
+  ASSERT_EQ(errors.Shown().size(), 1);
+  EXPECT_TRUE(errors.Shown().front().contains(QStringLiteral("no such folder")));
+  EXPECT_TRUE(window.FileName().empty());
+  EXPECT_EQ(window.windowTitle(), kUntitled);
+  EXPECT_TRUE(window.isWindowModified());
+}
+
+}  // namespace
