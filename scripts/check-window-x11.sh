@@ -5,11 +5,17 @@
 # stands centred on the 1024 x 768 screen. The first start passes options
 # that Qt would act on, which the program must ignore; the last start closes
 # the window as a user would.
+# Given the dial maker too, it then opens a design in the maker under the
+# same window manager: the title names the design, Ctrl+E exports it through
+# the file dialog, Ctrl+Q on a changed design asks first, and Ctrl+S saves it.
 #
 # Usage: scripts/check-window-x11.sh PATH/TO/ziradadozo-rezudor-design
+#          [PATH/TO/ziradadozo-rezudor-maker PATH/TO/ziradadozo-rezudor-dxf]
 set -eu
 
 program=$1
+maker=${2:-}
+tool=${3:-}
 starts=${WINDOW_STARTS:-20}
 screen_width=1024
 screen_height=768
@@ -148,3 +154,79 @@ if [ "$failures" -gt 0 ]; then
   exit 1
 fi
 echo "All $starts starts were 458 x 358 and centred"
+
+[ -n "$maker" ] || exit 0
+
+# The first visible window of process $1 whose title matches $2, waiting up
+# to 30 seconds for it; nothing when none shows.
+window_named() {
+  found=""
+  i=0
+  while [ -z "$found" ] && [ "$i" -lt 300 ]; do
+    found=$(xdotool search --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -n 1) || true
+    [ -n "$found" ] || sleep 0.1
+    i=$((i + 1))
+  done
+  echo "$found"
+}
+
+# Whether process $1 is still running after a moment to act on a key.
+still_running() { sleep 1; kill -0 "$1" 2>/dev/null; }
+
+maker_title=' - Ziradadozo Rezudor Dial Maker$'
+design="$work/garden.sundial"
+printf '[design]\nformat=1\nlat=38:53\nlong=77:2\nzone=-5\ndst=true\nminutes=15\n' >"$design"
+cp "$design" "$work/garden.before"
+"$maker" "$design" >/dev/null 2>&1 &
+app=$!
+pids="$pids $app"
+fail() { echo "maker: $1"; kill "$app" 2>/dev/null || true; exit 1; }
+
+window=$(window_named "$app" "^garden\.sundial$maker_title")
+[ -n "$window" ] || fail "no window named garden.sundial showed"
+echo "maker: the title names the design: $(xdotool getwindowname "$window")"
+
+# Ctrl+E offers a file dialog; the name typed there, with its extension,
+# picks the format, and the file holds the tool's bytes for the design.
+# The latitude field has the focus at start, and on X11 a line edit takes
+# Ctrl+E for itself (the end of the line) before the window sees it: the
+# keys start from the side chooser beside it.
+xdotool windowactivate --sync "$window" key --clearmodifiers Tab
+xdotool key --clearmodifiers ctrl+e
+dialog=$(window_named "$app" '^Export$')
+[ -n "$dialog" ] || fail "Ctrl+E showed no Export dialog"
+xdotool windowactivate --sync "$dialog" key --clearmodifiers ctrl+a
+xdotool type --delay 20 "$work/garden.svg"
+xdotool key --clearmodifiers Return
+i=0
+until [ -s "$work/garden.svg" ]; do
+  i=$((i + 1)); [ "$i" -lt 100 ] || fail "Export wrote no garden.svg"; sleep 0.1
+done
+"$tool" --design="$design" --svg="$work/tool.svg"
+cmp -s "$work/garden.svg" "$work/tool.svg" || fail "the exported SVG differs from the tool's"
+echo "maker: Ctrl+E exported garden.svg, the tool's bytes"
+
+# Back in the latitude field, one character less changes the design and
+# keeps it valid.
+xdotool windowactivate --sync "$window" key --clearmodifiers shift+Tab End BackSpace
+[ -n "$(window_named "$app" "^garden\.sundial\*$maker_title")" ] ||
+  fail "the title does not mark the changed design"
+xdotool key --clearmodifiers ctrl+q
+question=$(window_named "$app" '^Ziradadozo Rezudor Dial Maker$')
+[ -n "$question" ] || fail "Ctrl+Q on a changed design closed without asking"
+still_running "$app" || fail "Ctrl+Q on a changed design closed without asking"
+echo "maker: Ctrl+Q on a changed design asks first"
+xdotool windowactivate --sync "$question" key --clearmodifiers Escape
+still_running "$app" || fail "Cancel closed the window"
+cmp -s "$design" "$work/garden.before" || fail "the design was written before Save"
+
+# Saved, it closes at once and leaves the changed design and the settings.
+xdotool windowactivate --sync "$window" key --clearmodifiers ctrl+s
+xdotool key --clearmodifiers ctrl+q
+i=0
+while kill -0 "$app" 2>/dev/null; do
+  i=$((i + 1)); [ "$i" -lt 100 ] || fail "Ctrl+Q on a saved design did not close"; sleep 0.1
+done
+cmp -s "$design" "$work/garden.before" && fail "Ctrl+S did not save the changed design"
+[ -f "$HOME/.config/ziradadozo-rezudor/DialMaker.ini" ] || fail "closing wrote no DialMaker.ini"
+echo "maker: Cancel kept the window; Ctrl+S saved the design; Ctrl+Q then closed at once"

@@ -3,8 +3,8 @@
 # targets for a bounded time, the whole test suite under AddressSanitizer
 # and UndefinedBehaviorSanitizer, the whole suite in a release build, the
 # tool's saves under stress, the Debian package, the release tool's drawings
-# in the outside programs that are installed, and the window's starts under
-# a real window manager.
+# in the outside programs that are installed, and the two windows under a
+# real window manager.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -61,9 +61,10 @@ rm -rf "$unpacked"
 # The window's frame and place depend on a window manager and on timing,
 # which the offscreen platform has neither of.
 if command -v Xvfb >/dev/null && command -v openbox >/dev/null; then
-  echo "== The window under openbox on a busy machine"
-  cmake --build build -j"$jobs" --target ziradadozo-rezudor-design
-  scripts/check-window-x11.sh build/app/ziradadozo-rezudor-design
+  echo "== The window and the dial maker under openbox on a busy machine"
+  cmake --build build -j"$jobs" --target ziradadozo-rezudor-design ziradadozo-rezudor-maker
+  scripts/check-window-x11.sh build/app/ziradadozo-rezudor-design \
+    build/maker/ziradadozo-rezudor-maker build/cli/ziradadozo-rezudor-dxf
 fi
 
 echo "== The drawings in ezdxf, LibreCAD and rsvg-convert, where installed"
