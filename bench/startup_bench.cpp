@@ -1,10 +1,11 @@
-// How long the window takes to appear next to a bare Qt window: the time
-// from exec to the first window mapped, for ziradadozo-rezudor-design and
-// for bare_window (a QWidget of the same size shown by a QApplication), with
-// and without one label.
-// Both need an X display: run under xvfb-run. Each program runs from a copy
-// in a fresh folder, so no settings file is read, and is killed once its
-// window is mapped, so none is written.
+// How long the desktop programs take to appear next to a bare Qt window:
+// the time from exec to the first window mapped, for
+// ziradadozo-rezudor-design, for ziradadozo-rezudor-maker opening a design,
+// and for bare_window (a QWidget of the same size shown by a QApplication),
+// with and without one label.
+// All need an X display: run under xvfb-run. Each program runs from a copy
+// in a fresh folder, with a configuration folder of its own, so no settings
+// file is read, and is killed once its window is mapped, so none is written.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -28,25 +30,51 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A copy of `program` in a fresh folder of its own, removed afterwards.
+// A fresh folder, removed with everything in it afterwards.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (fs::temp_directory_path() / "zrd-startup-XXXXXX").string();
+    path_ = ::mkdtemp(pattern.data());
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  ~ScratchFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// A copy of `program` in a fresh folder of its own.
 class ProgramCopy {
  public:
-  explicit ProgramCopy(const fs::path& program) {
-    std::string pattern = (fs::temp_directory_path() / "zrd-startup-XXXXXX").string();
-    folder_ = ::mkdtemp(pattern.data());
-    path_ = (folder_ / program.filename()).string();
+  explicit ProgramCopy(const fs::path& program)
+      : path_((folder_.Path() / program.filename()).string()) {
     fs::copy_file(program, path_);
-  }
-  ProgramCopy(const ProgramCopy&) = delete;
-  ProgramCopy& operator=(const ProgramCopy&) = delete;
-  ~ProgramCopy() {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
   }
   const std::string& Path() const { return path_; }
 
  private:
-  fs::path folder_;
+  ScratchFolder folder_;
+  std::string path_;
+};
+
+// A design the maker opens at start: a dial maker's usual choice of quarter
+// hours, month lines and the noon analemma, so that the preview has work.
+class DesignFile {
+ public:
+  DesignFile() : path_((folder_.Path() / "garden.sundial").string()) {
+    std::ofstream(path_) << "[design]\nformat=1\nlat=38:53\nlong=77:2\nzone=-5\ndst=true\n"
+                            "minutes=15\ndate-lines=months\nnodus=0.6\nanalemma=noon\n";
+  }
+  const char* Path() const { return path_.c_str(); }
+
+ private:
+  ScratchFolder folder_;
   std::string path_;
 };
 
@@ -158,8 +186,40 @@ void WindowAgainstBareWindow(benchmark::State& state) {
       window.MedianMilliseconds() / bareWithLabel.MedianMilliseconds();
 }
 
+// The maker opening a design against the bare window with one label, which
+// is the least any window with text costs, and the empty bare window, by
+// turns as above. The maker's settings go to a configuration folder of the
+// run's own.
+void MakerAgainstBareWindow(benchmark::State& state) {
+  const Connection connection = WatchMappedWindows();
+  if (xcb_connection_has_error(connection.get()) != 0) {
+    state.SkipWithError("needs an X display: run under xvfb-run");
+    return;
+  }
+  const ScratchFolder configHome;
+  ::setenv("XDG_CONFIG_HOME", configHome.Path().c_str(), 1);
+  const DesignFile design;
+  Starter maker(connection.get(), ZRD_MAKER_PATH, design.Path());
+  Starter bare(connection.get(), ZRD_BARE_WINDOW_PATH);
+  Starter bareWithLabel(connection.get(), ZRD_BARE_WINDOW_PATH, "File not written.");
+  for (auto _ : state) {
+    const std::optional<double> makerSeconds = maker.TimeOneStart();
+    if (!makerSeconds || !bare.TimeOneStart() || !bareWithLabel.TimeOneStart()) {
+      state.SkipWithError("a program did not show its window");
+      break;
+    }
+    state.SetIterationTime(*makerSeconds);
+  }
+  state.counters["maker_median_ms"] = maker.MedianMilliseconds();
+  state.counters["bare_median_ms"] = bare.MedianMilliseconds();
+  state.counters["label_median_ms"] = bareWithLabel.MedianMilliseconds();
+  state.counters["ratio_to_bare"] = maker.MedianMilliseconds() / bare.MedianMilliseconds();
+  state.counters["ratio_to_label"] = maker.MedianMilliseconds() / bareWithLabel.MedianMilliseconds();
+}
+
 }  // namespace
 
 BENCHMARK(WindowAgainstBareWindow)->UseManualTime()->Iterations(41)->Unit(benchmark::kMillisecond);
+BENCHMARK(MakerAgainstBareWindow)->UseManualTime()->Iterations(41)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
