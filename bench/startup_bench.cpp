@@ -91,6 +91,14 @@ Connection WatchMappedWindows() {
   return connection;
 }
 
+// The one watching connection of the run. It stays open from the first
+// benchmark to the last: a virtual display with no client left resets
+// itself, and refuses the next connection while it does.
+xcb_connection_t* SharedWatcher() {
+  static const Connection connection = WatchMappedWindows();
+  return connection.get();
+}
+
 // Forgets what the last program's windows did.
 void DropPendingEvents(xcb_connection_t* connection) {
   // A round trip: every event the server sent before it has arrived.
@@ -162,14 +170,14 @@ class Starter {
 // iteration time is the window's; the counters give the medians and the
 // window's ratio to each yardstick.
 void WindowAgainstBareWindow(benchmark::State& state) {
-  const Connection connection = WatchMappedWindows();
-  if (xcb_connection_has_error(connection.get()) != 0) {
+  xcb_connection_t* connection = SharedWatcher();
+  if (xcb_connection_has_error(connection) != 0) {
     state.SkipWithError("needs an X display: run under xvfb-run");
     return;
   }
-  Starter window(connection.get(), ZRD_WINDOW_PATH);
-  Starter bare(connection.get(), ZRD_BARE_WINDOW_PATH);
-  Starter bareWithLabel(connection.get(), ZRD_BARE_WINDOW_PATH, "File not written.");
+  Starter window(connection, ZRD_WINDOW_PATH);
+  Starter bare(connection, ZRD_BARE_WINDOW_PATH);
+  Starter bareWithLabel(connection, ZRD_BARE_WINDOW_PATH, "File not written.");
   for (auto _ : state) {
     const std::optional<double> windowSeconds = window.TimeOneStart();
     if (!windowSeconds || !bare.TimeOneStart() || !bareWithLabel.TimeOneStart()) {
@@ -191,17 +199,17 @@ void WindowAgainstBareWindow(benchmark::State& state) {
 // turns as above. The maker's settings go to a configuration folder of the
 // run's own.
 void MakerAgainstBareWindow(benchmark::State& state) {
-  const Connection connection = WatchMappedWindows();
-  if (xcb_connection_has_error(connection.get()) != 0) {
+  xcb_connection_t* connection = SharedWatcher();
+  if (xcb_connection_has_error(connection) != 0) {
     state.SkipWithError("needs an X display: run under xvfb-run");
     return;
   }
   const ScratchFolder configHome;
   ::setenv("XDG_CONFIG_HOME", configHome.Path().c_str(), 1);
   const DesignFile design;
-  Starter maker(connection.get(), ZRD_MAKER_PATH, design.Path());
-  Starter bare(connection.get(), ZRD_BARE_WINDOW_PATH);
-  Starter bareWithLabel(connection.get(), ZRD_BARE_WINDOW_PATH, "File not written.");
+  Starter maker(connection, ZRD_MAKER_PATH, design.Path());
+  Starter bare(connection, ZRD_BARE_WINDOW_PATH);
+  Starter bareWithLabel(connection, ZRD_BARE_WINDOW_PATH, "File not written.");
   for (auto _ : state) {
     const std::optional<double> makerSeconds = maker.TimeOneStart();
     if (!makerSeconds || !bare.TimeOneStart() || !bareWithLabel.TimeOneStart()) {
