@@ -8,6 +8,7 @@
 #include "design/date_lines.h"
 #include "design/deg_to_rad.h"
 #include "design/equation_of_time.h"
+#include "design/sun_table.h"
 #include "design/shadow_plane.h"
 #include "design/sun_direction.h"
 
