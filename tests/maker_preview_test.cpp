@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QWheelEvent>
@@ -101,6 +102,36 @@ TEST_F(MakerPreview, TheStatusBarNamesTheLineUnderThePointer) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(StatusOver(c.at.x(), c.at.y()), c.named) << c.at.x() << ", " << c.at.y();
+  }
+}
+
+TEST_F(MakerPreview, DraggingMovesTheDialWithThePointer) {
+  OpenWindow();
+  const QPointF from = Preview().View().map(QPointF(0, 0));
+  const QPointF to = from + QPointF(30, -20);
+  QMouseEvent press(QEvent::MouseButtonPress, from, Preview().mapToGlobal(from), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent move(QEvent::MouseMove, to, Preview().mapToGlobal(to), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, to, Preview().mapToGlobal(to), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  for (QMouseEvent* event : {&press, &move, &release}) {
+    QApplication::sendEvent(&Preview(), event);
+  }
+  EXPECT_LT(QLineF(Preview().View().map(QPointF(0, 0)), to).length(), 0.5);
+}
+
+TEST_F(MakerPreview, TheHelpTellsHowToSetTheGnomon) {
+  OpenWindow();
+  QString shown;
+  WhenModalShows([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    shown = box->text();
+  });
+  MenuAction(QStringLiteral("&How to build the dial"))->trigger();
+  for (const char* words : {"noon line", "equal to the latitude", "nodus", "check bar"}) {
+    EXPECT_TRUE(shown.contains(QLatin1String(words))) << words;
   }
 }
 
