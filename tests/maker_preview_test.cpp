@@ -65,9 +65,13 @@ TEST_F(MakerPreview, FollowsAnEditAndKeepsTheLastValidDesignWhileAFieldIsRefused
   Type("Latitude", QStringLiteral("20"));
   const QImage edited = Picture();
   EXPECT_NE(edited, first);
-  Type("Latitude", QStringLiteral("twenty"));
-  ASSERT_FALSE(window_->Form().Valid());
-  EXPECT_EQ(Picture(), edited);
+  // Refused by the tool's reader, and by the form alone: a sign where the
+  // list beside the field gives the side.
+  for (const char* refused : {"twenty", "-30"}) {
+    Type("Latitude", QString::fromUtf8(refused));
+    ASSERT_FALSE(window_->Form().Valid()) << refused;
+    EXPECT_EQ(Picture(), edited) << refused;
+  }
   Type("Latitude", QStringLiteral("51:32:0"));
   EXPECT_EQ(Picture(), first);
 }
