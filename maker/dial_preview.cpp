@@ -99,4 +99,6 @@ void DialPreview::mouseReleaseEvent(QMouseEvent* event) {
   setCursor(Qt::OpenHandCursor);
 }
 
+void DialPreview::leaveEvent(QEvent*) { emit Pointed({}); }
+
 }  // namespace maker

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QWheelEvent>
 #include <QStatusBar>
@@ -107,6 +108,31 @@ TEST_F(MakerPreview, TheStatusBarNamesTheLineUnderThePointer) {
   for (const Case& c : cases) {
     EXPECT_EQ(StatusOver(c.at.x(), c.at.y()), c.named) << c.at.x() << ", " << c.at.y();
   }
+  // Leaving the plate takes the name away.
+  ASSERT_EQ(StatusOver(-0.5, 0.43), QStringLiteral("Mar 20 / Sep 22"));
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(&Preview(), &leave);
+  EXPECT_EQ(window_->statusBar()->currentMessage(), QString());
+}
+
+TEST_F(MakerPreview, PrintPreviewShowsThePagesWithoutAnError) {
+  OpenWindow();
+  ErrorCapture errors;
+  int pages = 0;
+  WhenModalShows([&](QWidget* modal) {
+    auto* pagesShown = modal->findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(pagesShown, nullptr);
+    pages = pagesShown->pageCount();
+  });
+  window_->PrintPreview();
+  EXPECT_EQ(errors.Shown(), QStringList());
+  // The new design's plate at 100 mm, as its template tiles it over A4.
+  const std::string exported = folder_.File("template.pdf");
+  ASSERT_TRUE(window_->ExportTo(exported));
+  if (HavePoppler()) {
+    EXPECT_EQ(pages, static_cast<int>(PageSizes(exported).size()));
+  }
+  EXPECT_GT(pages, 0);
 }
 
 TEST_F(MakerPreview, DraggingMovesTheDialWithThePointer) {
