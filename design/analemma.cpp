@@ -8,6 +8,7 @@
 #include "design/date_lines.h"
 #include "design/deg_to_rad.h"
 #include "design/equation_of_time.h"
+#include "design/sun_table.h"
 #include "design/shadow_plane.h"
 #include "design/sun_direction.h"
 
@@ -27,16 +28,6 @@ struct SunMoment {
   double hourAngle;    // apparent, degrees, afternoon positive
 };
 
-// The sun at `clockHour` on a day, read from the model's table: a trace
-// asks for thousands of moments.
-SunMoment SunAtClock(const AnalemmaSite& site, double clockHour, double dayOfYear) {
-  const double hoursUt = clockHour + ZoneMeridian(site.zone, site.longitude) / kDegreesPerHour;
-  const MeanSun sun = TabulatedMeanSunOnDay(dayOfYear, hoursUt);
-  return {sun.declination, kDegreesPerHour * (clockHour - 12) -
-                               LongitudeCorrection(site.zone, site.longitude) +
-                               sun.equationOfTime / kMinutesPerDegree};
-}
-
 // Where across the style the shadow is cast from at an hour angle: a thick
 // style casts from the face of that time of day (the morning's before the
 // sun crosses the meridian, the afternoon's after); given `afternoon`, only
@@ -52,16 +43,26 @@ std::optional<double> CastingFace(const AnalemmaSite& site, double hourAngle,
 }
 
 // What casting the shadow at a site needs that no day changes, worked out
-// once for the thousands of points a trace asks for: the plate, the nodus
-// on each face, and the sun's path at declination 0, from which the sun of
-// any declination follows as cos d * s0(H) + sin d * pole.
+// once for the thousands of points a trace asks for: the clock's offset
+// from UT and from the sun's time, the plate, the nodus on each face, and
+// the sun's path at declination 0, from which the sun of any declination
+// follows as cos d * s0(H) + sin d * pole.
 struct Caster {
   explicit Caster(const AnalemmaSite& site)
-      : plate(HorizontalPlate(site.latitude)),
+      : zoneHours(ZoneMeridian(site.zone, site.longitude) / kDegreesPerHour),
+        longitudeCorrection(LongitudeCorrection(site.zone, site.longitude)),
+        plate(HorizontalPlate(site.latitude)),
         morning(StylePoint(site.latitude, site.nodus, -site.thickness / 2)),
         thin(StylePoint(site.latitude, site.nodus, 0)),
         afternoon(StylePoint(site.latitude, site.nodus, site.thickness / 2)),
         equator(site.latitude, 0) {}
+
+  // The sun at `clockHour` on a day, read from the model's table.
+  SunMoment AtClock(double clockHour, double dayOfYear) const {
+    const MeanSun sun = TabulatedMeanSunOnDay(dayOfYear, clockHour + zoneHours);
+    return {sun.declination, kDegreesPerHour * (clockHour - 12) - longitudeCorrection +
+                                 sun.equationOfTime / kMinutesPerDegree};
+  }
 
   Vec3 Sun(const SunMoment& moment) const {
     const double d = moment.declination * DegToRad;
@@ -72,6 +73,8 @@ struct Caster {
     return across == 0 ? thin : across < 0 ? morning : afternoon;
   }
 
+  double zoneHours;
+  double longitudeCorrection;
   Plane plate;
   Vec3 morning;
   Vec3 thin;
@@ -84,7 +87,7 @@ struct Caster {
 std::optional<drawing::Point> ShadowAt(const AnalemmaSite& site, double clockHour,
                                        double dayOfYear, std::optional<bool> afternoon,
                                        const Caster& caster) {
-  const SunMoment sun = SunAtClock(site, clockHour, dayOfYear);
+  const SunMoment sun = caster.AtClock(clockHour, dayOfYear);
   const std::optional<double> across = CastingFace(site, sun.hourAngle, afternoon);
   if (!across) return std::nullopt;
   return ShadowOnPlane(caster.plate, caster.Nodus(*across), caster.Sun(sun));
@@ -103,7 +106,7 @@ MarginsOf TraceMargins(const AnalemmaSite& site, double clockHour, std::optional
   for (Vec3& n : edges) n = (1 / (std::sqrt(Dot(n, n)) * turnPerDay)) * n;
   const double side = afternoon ? (*afternoon ? 1 : -1) : 0;
   return [=, &site, &caster](double day) {
-    const SunMoment moment = SunAtClock(site, clockHour, day);
+    const SunMoment moment = caster.AtClock(clockHour, day);
     const Vec3 sun = caster.Sun(moment);
     PlateMargins m;
     for (const Vec3& n : edges) m.values[m.count++] = Dot(sun, n);

@@ -29,6 +29,9 @@ double SunDeclination(double julianDay);
 // The leap-year cycle the dial's sun is averaged over: 2025 to 2028.
 inline constexpr int kMeanCycleFirstYear = 2025;
 inline constexpr int kMeanCycleYears = 4;
+inline constexpr int kCommonYearDays = 365;
+
+bool IsLeapYear(int year);
 
 // The sun of a calendar date at `hoursUt` hours of Universal Time averaged
 // over the leap-year cycle above, so that it holds for any year of this
@@ -38,6 +41,10 @@ struct MeanSun {
   double equationOfTime;
 };
 MeanSun MeanSunOf(int month, int day, double hoursUt);
+
+// The sun's declination and the equation of time at one moment, not
+// averaged: what the cycle's mean is made of.
+MeanSun SunAtMoment(double julianDay);
 
 // The days from the 1st of January to a date of a common year: 0 for
 // Jan 1, 59 for Mar 1.
@@ -49,12 +56,6 @@ double DayOfYear(int month, int day);
 // them, a leap year's 29th of February taken into its 28th, round to 365,
 // the next 1st of January.
 MeanSun MeanSunOnDay(double dayOfYear, double hoursUt);
-
-// MeanSunOnDay for a caller that asks thousands of times (the analemma):
-// each year's sun read between whole days of a table by cubic
-// interpolation, within 1e-6 degrees and 1e-5 minutes of MeanSunOnDay.
-// The table is made once, on first use.
-MeanSun TabulatedMeanSunOnDay(double dayOfYear, double hoursUt);
 
 // One date of the dial's correction table: the whole seconds to add to the
 // dial's reading to get mean (clock) time.

@@ -13,6 +13,7 @@
 
 #include "design/declination_sets.h"
 #include "design/equation_of_time.h"
+#include "design/sun_table.h"
 #include "design/nodus.h"
 #include "design/plate_geometry.h"
 #include "design/sun_direction.h"

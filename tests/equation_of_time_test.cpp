@@ -1,4 +1,5 @@
 #include "design/equation_of_time.h"
+#include "design/sun_table.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,19 @@ TEST(CorrectionTable, DrawsAHeadingAndARowPerDateBesideTheAngleTable) {
 }
 
 }  // namespace
+
+// The nodes made when the program was built are the model's own sun, bit
+// for bit, in the order the table reads them.
+TEST(SunTable, HoldsTheModelsSunAtEveryNode) {
+  for (int index = 0; index < design::kMeanCycleYears; ++index) {
+    for (int k = 0; k < design::kSunTableNodes; ++k) {
+      const design::MeanSun model = design::SunAtMoment(design::SunTableStart(index) + k);
+      ASSERT_EQ(design::kSunTable[index][k].declination, model.declination) << index << " " << k;
+      ASSERT_EQ(design::kSunTable[index][k].equationOfTime, model.equationOfTime)
+          << index << " " << k;
+    }
+  }
+}
 
 // The table the analemma reads the sun from stays with the model over the
 // whole mean year, between whole days, and at clock times of every zone.
