@@ -74,6 +74,18 @@ double ReadCoordinate(const AngleTexts& texts, CoordinateBox degreesBox,
   }
 }
 
+// Everything on the plate, in the order every format receives it; returns
+// what could not be drawn as asked.
+std::vector<std::string> DrawDial(drawing::DrawingSink& into, double latitude, double longitude,
+                                  const DialZone& zone, const DialOptions& options) {
+  PlacedTexts sink(into);
+  DrawFixedFrame(sink, latitude, options.styleThickness);
+  DrawHourLines(sink, latitude, longitude, zone, options);
+  if (options.correctionTable && CorrectionTableApplies(zone)) DrawCorrectionTable(sink);
+  if (!WantsDialMarks(options)) return {};
+  return DrawDialMarks(sink, latitude, longitude, zone, options);
+}
+
 DesignResult Ended(DesignResult result, DesignOutcome outcome, const char* statusText,
                    StatusLine& status) {
   status.ShowStatus(statusText, false);
@@ -101,16 +113,7 @@ DesignResult RunDesign(const DesignInputs& inputs, std::string_view decimalSepar
     }
 
     drawing::TeeSink tee = DrawInto(outputs);
-    PlacedTexts sink(tee);
-    DrawFixedFrame(sink, latitude, options.styleThickness);
-    DrawHourLines(sink, latitude, longitude, inputs.zone, options);
-    if (options.correctionTable && CorrectionTableApplies(inputs.zone)) {
-      DrawCorrectionTable(sink);
-    }
-    std::vector<std::string> notes;
-    if (WantsDialMarks(options)) {
-      notes = DrawDialMarks(sink, latitude, longitude, inputs.zone, options);
-    }
+    const std::vector<std::string> notes = DrawDial(tee, latitude, longitude, inputs.zone, options);
 
     status.ShowStatus(SavingText(outputs), true);
     if (Save(outputs, result)) {
@@ -125,6 +128,32 @@ DesignResult RunDesign(const DesignInputs& inputs, std::string_view decimalSepar
   } catch (...) {
   }
   return Ended(result, DesignOutcome::Failed, kRunFailed, status);
+}
+
+DesignResult DrawDesign(const DesignInputs& inputs, std::string_view decimalSeparator,
+                        drawing::DrawingSink& sink, const DialOptions& options) {
+  DesignResult result;
+  try {
+    const double latitude =
+        ReadCoordinate(inputs.latitude, CoordinateBox::LatDegrees, decimalSeparator, result);
+    if (std::fabs(latitude) > kLatitudeLimit) {
+      result.outcome = DesignOutcome::LatitudeRejected;
+      return result;
+    }
+    const double longitude =
+        ReadCoordinate(inputs.longitude, CoordinateBox::LongDegrees, decimalSeparator, result);
+    if (std::fabs(longitude) > kLongitudeLimit) {
+      result.outcome = DesignOutcome::LongitudeRejected;
+      return result;
+    }
+    result.warnings = DrawDial(sink, latitude, longitude, inputs.zone, options);
+    return result;
+  } catch (const std::exception& error) {
+    result.reason = error.what();
+  } catch (...) {
+  }
+  result.outcome = DesignOutcome::Failed;
+  return result;
 }
 
 }  // namespace design

@@ -68,4 +68,10 @@ DesignResult RunDesign(const DesignInputs& inputs, std::string_view decimalSepar
                        StatusLine& status, const std::vector<Output>& outputs,
                        const DialOptions& options = {});
 
+// The same drawing into `sink` alone, for a window's preview: no status, no
+// file, nothing saved. The outcome says whether the coordinates were taken
+// and the drawing finished; its warnings are what it could not draw as asked.
+DesignResult DrawDesign(const DesignInputs& inputs, std::string_view decimalSeparator,
+                        drawing::DrawingSink& sink, const DialOptions& options = {});
+
 }  // namespace design

@@ -1,6 +1,7 @@
 #include "maker/maker_window.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -9,7 +10,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <filesystem>
 #include <system_error>
@@ -17,8 +23,11 @@
 #include "design_file/design_document.h"
 #include "maker/design_export.h"
 #include "maker/design_form.h"
+#include "maker/dial_preview.h"
 #include "maker/maker_title.h"
 #include "options/design_options.h"
+#include "painter/true_size_print.h"
+#include "platform/atomic_file.h"
 #include "platform/gui/error_display.h"
 #include "platform/gui/system_text.h"
 #include "platform/paths.h"
@@ -56,31 +65,50 @@ QString ExtensionOf(const QString& filter) {
   return filter.sliced(star + 2).chopped(1);
 }
 
-// Where the dial's preview will be drawn: a plain, empty widget until then,
-// so that the form keeps its place beside it.
-QWidget* PreviewPlace() {
-  auto* place = new QWidget;
-  place->setObjectName(QStringLiteral("PreviewPlace"));
-  place->setMinimumSize(360, 360);
-  return place;
-}
+constexpr char kHowToBuild[] =
+    "<p><b>Print</b> the dial at true size and, before cutting anything, measure the check "
+    "bar on the first page with a ruler: it must be exactly as long as it says (100 mm or "
+    "4 in). If it is not, the printer scaled the pages: print again with scaling off.</p>"
+    "<p><b>Assemble</b> the pages as the assembly key on the first page shows, laying each "
+    "page's edge on its neighbour's overlap line.</p>"
+    "<p><b>Place the gnomon</b> along the noon line, its foot at the origin where the hour "
+    "lines meet, upright on the plate. The style, its sloping edge, rises towards the pole "
+    "at an angle to the plate equal to the latitude. A thick gnomon stands between the two "
+    "noon lines; each edge casts the shadow of its own half of the day.</p>"
+    "<p><b>The nodus</b>, the point whose shadow reads the date lines and the analemma, "
+    "lies on the style where the gnomon's profile shows it.</p>"
+    "<p><b>Set the plate level</b>, the noon line pointing to true north (south in the "
+    "southern hemisphere), not magnetic north.</p>";
 
 }  // namespace
 
 MakerWindow::MakerWindow(std::string settingsFileName)
     : settingsFileName_(std::move(settingsFileName)),
       settings_(ReadMakerSettings(settingsFileName_)),
-      form_(new DesignForm) {
+      form_(new DesignForm),
+      preview_(new DialPreview),
+      previewTimer_(new QTimer(this)) {
   auto* central = new QWidget;
   auto* layout = new QHBoxLayout(central);
   layout->addWidget(form_);
-  layout->addWidget(PreviewPlace(), 1);
+  layout->addWidget(preview_, 1);
   setCentralWidget(central);
   CreateMenus();
+  previewTimer_->setSingleShot(true);
+  previewTimer_->setInterval(0);
+  connect(previewTimer_, &QTimer::timeout, this, [this] { ShowDesign(); });
   connect(form_, &DesignForm::Edited, this, [this] { setWindowModified(true); });
   connect(form_, &DesignForm::Checked, this, [this](bool valid) {
-    for (QAction* action : {saveAction_, saveAsAction_, exportAction_}) action->setEnabled(valid);
+    for (QAction* action :
+         {saveAction_, saveAsAction_, exportAction_, printPreviewAction_, printAction_}) {
+      action->setEnabled(valid);
+    }
+    previewTimer_->start();
   });
+  connect(preview_, &DialPreview::Pointed, this, [this](const QString& text) {
+    ShowPointed(text);
+  });
+  ShowDesign();
   statusBar();
   restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(settings_.geometry)));
   ShowTitle();
@@ -108,10 +136,33 @@ void MakerWindow::CreateMenus() {
   exportAction_ = file->addAction(QStringLiteral("&Export…"), QKeySequence(Qt::CTRL | Qt::Key_E),
                                   this, [this] { Export(); });
   file->addSeparator();
+  printPreviewAction_ =
+      file->addAction(QStringLiteral("Print Pre&view…"), this, [this] { PrintPreview(); });
+  printAction_ =
+      file->addAction(QStringLiteral("&Print…"), QKeySequence::Print, this, [this] { Print(); });
+  file->addSeparator();
   file->addAction(QStringLiteral("&Quit"), QKeySequence::Quit, this, &QWidget::close);
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  help->addAction(QStringLiteral("&How to build the dial"), this, [this] { HowToBuild(); });
   help->addAction(QStringLiteral("&About"), this, [this] { About(); });
   ShowRecentFiles();
+}
+
+void MakerWindow::ShowDesign() {
+  if (!form_->Valid()) return;
+  if (std::optional<DrawnDesign> drawn = DrawDesign(form_->CurrentDesign())) {
+    preview_->Show(std::move(*drawn));
+  }
+}
+
+void MakerWindow::ShowPointed(const QString& text) {
+  // Another message (an export's) stays until the pointer names something.
+  if (!text.isEmpty()) {
+    statusBar()->showMessage(text);
+  } else if (!pointed_.isEmpty() && statusBar()->currentMessage() == pointed_) {
+    statusBar()->clearMessage();
+  }
+  pointed_ = text;
 }
 
 void MakerWindow::ShowTitle() {
@@ -242,6 +293,64 @@ bool MakerWindow::ExportTo(const std::string& fileName) {
   statusBar()->showMessage(shown);
   settings_.lastFolder = platform::ExtractFilePath(fileName);
   return true;
+}
+
+void MakerWindow::PrintPreview() {
+  if (!form_->Valid()) return;
+  QPrintPreviewDialog dialog(this);
+  connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+          [this](QPrinter* printer) { PrintOn(*printer); });
+  dialog.exec();
+}
+
+void MakerWindow::Print() {
+  if (!form_->Valid()) return;
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintDialog dialog(&printer, this);
+  if (dialog.exec() == QDialog::Accepted) PrintOn(printer);
+}
+
+bool MakerWindow::PrintOn(QPrinter& printer) {
+  // The last edit's design, even before the preview has caught up.
+  if (previewTimer_->isActive()) {
+    previewTimer_->stop();
+    ShowDesign();
+  }
+  const std::optional<DrawnDesign>& shown = preview_->Shown();
+  if (!form_->Valid() || !shown) return false;
+  try {
+    const QString pdfFile = printer.outputFormat() == QPrinter::PdfFormat
+                                ? printer.outputFileName()
+                                : QString();
+    if (pdfFile.isEmpty()) {
+      painter::PrintTrueSize(shown->drawing, printer, shown->gnomonLength, shown->paper);
+      return true;
+    }
+    // The printer would write the file in place; made in memory, it is
+    // saved as every file the programs write is, whole or not at all.
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    {
+      QPdfWriter writer(&bytes);
+      writer.setCreator(QLatin1String(kMakerTitle));
+      painter::PrintTrueSize(shown->drawing, writer, shown->gnomonLength, shown->paper);
+    }
+    for (const std::string& warning : platform::ReplaceFilesAtomically(
+             {{SystemBytesFromText(pdfFile), bytes.data().toStdString()}})) {
+      statusBar()->showMessage(TextFromSystemBytes(warning));
+    }
+    return true;
+  } catch (const std::exception& error) {
+    platform::gui::ShowError(TextFromSystemBytes(error.what()));
+    return false;
+  }
+}
+
+void MakerWindow::HowToBuild() {
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("How to build the dial"),
+                  QLatin1String(kHowToBuild), QMessageBox::Close, this);
+  box.setTextFormat(Qt::RichText);
+  box.exec();
 }
 
 void MakerWindow::About() {

@@ -9,10 +9,13 @@
 class QAction;
 class QCloseEvent;
 class QMenu;
+class QPrinter;
+class QTimer;
 
 namespace maker {
 
 class DesignForm;
+class DialPreview;
 
 // The dial maker's window: the design's form on one side, the place of the
 // dial's preview on the other, and the File and Help menus. A design is
@@ -25,6 +28,7 @@ class MakerWindow : public QMainWindow {
   ~MakerWindow() override;
 
   DesignForm& Form() const { return *form_; }
+  DialPreview& Preview() const { return *preview_; }
   // The design's file; empty for a design never saved.
   const std::string& FileName() const { return fileName_; }
 
@@ -42,6 +46,13 @@ class MakerWindow : public QMainWindow {
   bool SaveTo(const std::string& fileName);
   bool Export();
   bool ExportTo(const std::string& fileName);
+  void PrintPreview();
+  void Print();
+  // Prints the design shown at true size, tiled as the PDF template is; a
+  // printer writing a PDF file writes it through the atomic save. False when
+  // a field is refused or the printing failed (the error display says why).
+  bool PrintOn(QPrinter& printer);
+  void HowToBuild();
   void About();
 
   // Asks Save / Discard / Cancel when the design has unsaved changes; true
@@ -53,6 +64,10 @@ class MakerWindow : public QMainWindow {
 
  private:
   void CreateMenus();
+  // Draws the form's design into the preview, when the tool takes it; a
+  // refused field leaves the last design shown.
+  void ShowDesign();
+  void ShowPointed(const QString& text);
   void ShowTitle();
   void ShowRecentFiles();
   void Remember(const std::string& fileName);
@@ -64,10 +79,18 @@ class MakerWindow : public QMainWindow {
   MakerSettings settings_;
   std::string fileName_;
   DesignForm* form_;
+  DialPreview* preview_;
+  // Runs ShowDesign once after the edits of one event: filling the form
+  // from a file changes every control.
+  QTimer* previewTimer_;
+  // The status bar's text that names what lies under the pointer.
+  QString pointed_;
   QMenu* recentMenu_ = nullptr;
   QAction* saveAction_ = nullptr;
   QAction* saveAsAction_ = nullptr;
   QAction* exportAction_ = nullptr;
+  QAction* printPreviewAction_ = nullptr;
+  QAction* printAction_ = nullptr;
 };
 
 }  // namespace maker

@@ -59,4 +59,9 @@ design::DesignResult RunToolDesign(const Options& options, ToolDocuments& docume
   return design::RunDesign(options.inputs, separator, status, documents.Outputs(), options.dial);
 }
 
+design::DesignResult DrawToolDesign(const Options& options, drawing::DrawingSink& sink) {
+  const std::string separator = options.localeNumbers ? platform::DecimalSeparator() : ".";
+  return design::DrawDesign(options.inputs, separator, sink, options.dial);
+}
+
 }  // namespace options

@@ -52,4 +52,8 @@ std::vector<std::string> NothingToDraw(const Options& options);
 design::DesignResult RunToolDesign(const Options& options, ToolDocuments& documents,
                                    design::StatusLine& status);
 
+// The same drawing into `sink` alone, saving nothing: what a window shows
+// of the design the options describe.
+design::DesignResult DrawToolDesign(const Options& options, drawing::DrawingSink& sink);
+
 }  // namespace options

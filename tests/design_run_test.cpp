@@ -60,6 +60,27 @@ TEST_F(DesignRun, WritesTheDefaultSiteByteForByte) {
   EXPECT_EQ(status.shown, expected);
 }
 
+// A preview's drawing is the saved drawing, entity for entity.
+TEST_F(DesignRun, DrawsAloneWhatItSaves) {
+  dxf::DxfWriter drawing;
+  EXPECT_EQ(design::DrawDesign(DefaultSite(), ".", drawing).outcome, DesignOutcome::Finished);
+  EXPECT_EQ(drawing.Bytes(), ReadFile(ZRD_TEST_DATA "/default-site.dxf"));
+}
+
+TEST_F(DesignRun, DrawingAloneRefusesWhatTheRunRefuses) {
+  const std::pair<DesignInputs, DesignOutcome> cases[] = {
+      {Site("89.9991", "0", "0"), DesignOutcome::LatitudeRejected},
+      {Site("51", "0", "-181"), DesignOutcome::LongitudeRejected},
+      {Site("1e400", "0", "0"), DesignOutcome::Failed},
+      {Site("51,5", "0", "0"), DesignOutcome::Failed},
+  };
+  for (const auto& [inputs, outcome] : cases) {
+    dxf::DxfWriter drawing;
+    EXPECT_EQ(design::DrawDesign(inputs, ".", drawing).outcome, outcome)
+        << inputs.latitude.degrees;
+  }
+}
+
 TEST_F(DesignRun, ChecksTheLatitudeBeforeReadingTheLongitude) {
   struct Case {
     DesignInputs inputs;

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QPointF>
+#include <QTransform>
+#include <QWidget>
+
+#include <optional>
+
+#include "drawing/line_meaning.h"
+#include "maker/drawn_design.h"
+
+namespace maker {
+
+// "10:30" for a clock-time line, the dates for a date line; empty for a
+// line that stands for nothing in particular.
+QString MeaningText(const drawing::LineMeaning& meaning);
+
+// The dial as it will be drawn, every layer in its colour: fitted to the
+// view, zoomed with the wheel about the pointer and panned by dragging.
+// Moving the pointer over a line names what it stands for (Pointed).
+class DialPreview : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit DialPreview(QWidget* parent = nullptr);
+
+  // Shows `drawn` in place of the design shown before, keeping the zoom
+  // and the pan.
+  void Show(DrawnDesign drawn);
+  // The design shown; none before the first Show().
+  const std::optional<DrawnDesign>& Shown() const { return shown_; }
+
+  // Maps drawing units onto the widget: fitted, then zoomed and panned.
+  QTransform View() const;
+  // What lies under `position`, in the widget's pixels: the text of the
+  // nearest meaningful line within a few pixels, or empty.
+  QString TextAt(const QPointF& position) const;
+
+ signals:
+  // The pointer moved over `text` (empty: over nothing that has a name).
+  void Pointed(const QString& text);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  std::optional<DrawnDesign> shown_;
+  double zoom_ = 1;
+  QPointF pan_;
+  std::optional<QPointF> dragFrom_;
+};
+
+}  // namespace maker

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+
+#include "design_file/design_document.h"
+#include "drawing/paper.h"
+#include "drawing/print_length.h"
+#include "painter/painted_drawing.h"
+
+namespace maker {
+
+// A design drawn for the window to show and print: the tool's own run, into
+// a painted drawing instead of files, with the size and paper it prints at.
+struct DrawnDesign {
+  painter::PaintedDrawing drawing;
+  drawing::PrintLength gnomonLength;
+  drawing::Paper paper = drawing::Paper::A4;
+};
+
+// Draws `design` through the tool's parser and run, saving nothing; none
+// when the tool would not finish the run. `design` must be one the tool
+// takes.
+std::optional<DrawnDesign> DrawDesign(const design_file::Design& design);
+
+}  // namespace maker

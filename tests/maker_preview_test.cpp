@@ -1,0 +1,201 @@
+// The dial maker's preview, the names under the pointer, and printing at
+// true size through the printer.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QWheelEvent>
+#include <QStatusBar>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "maker/dial_preview.h"
+#include "maker_test_support.h"
+#include "poppler_reading.h"
+
+namespace {
+
+constexpr double kPointsPerMm = 72 / 25.4;
+
+// A London dial on local apparent time: its hour lines leave the gnomon's
+// foot at the angles of the textbook formula.
+const design_file::Design kLondon = {{"lat", "51:32:0"}, {"long", "0"},       {"zone", "LAT"},
+                                     {"minutes", "30"},  {"date-lines", "solstices"}};
+
+class MakerPreview : public MakerTest {
+ protected:
+  // The preview once the window has caught up with the edits, at a size of
+  // its own rather than the one the hidden window's layout gives it.
+  maker::DialPreview& Preview() {
+    QApplication::processEvents();
+    maker::DialPreview& preview = window_->Preview();
+    preview.setFixedSize(600, 600);
+    return preview;
+  }
+
+  QImage Picture() { return Preview().grab().toImage(); }
+
+  // Turns the wheel by `notches` over the drawing's point (x, y).
+  void ZoomAt(double x, double y, int notches) {
+    const QPointF at = Preview().View().map(QPointF(x, y));
+    QWheelEvent wheel(at, Preview().mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&Preview(), &wheel);
+  }
+
+  // Moves the pointer over the drawing's point (x, y) and returns what the
+  // status bar then says.
+  QString StatusOver(double x, double y) {
+    const QPointF at = Preview().View().map(QPointF(x, y));
+    QMouseEvent move(QEvent::MouseMove, at, Preview().mapToGlobal(at), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&Preview(), &move);
+    return window_->statusBar()->currentMessage();
+  }
+};
+
+TEST_F(MakerPreview, FollowsAnEditAndKeepsTheLastValidDesignWhileAFieldIsRefused) {
+  OpenWindow();
+  const QImage first = Picture();
+  Type("Latitude", QStringLiteral("20"));
+  const QImage edited = Picture();
+  EXPECT_NE(edited, first);
+  // Refused by the tool's reader, and by the form alone: a sign where the
+  // list beside the field gives the side.
+  for (const char* refused : {"twenty", "-30"}) {
+    Type("Latitude", QString::fromUtf8(refused));
+    ASSERT_FALSE(window_->Form().Valid()) << refused;
+    EXPECT_EQ(Picture(), edited) << refused;
+  }
+  Type("Latitude", QStringLiteral("51:32:0"));
+  EXPECT_EQ(Picture(), first);
+}
+
+// A point `r` gnomon lengths out along the line of `hour` (12 = noon, the
+// noon line pointing up, the morning on the left) on the London dial.
+QPointF OnHourLine(double hour, double r) {
+  const double latitude = (51 + 32.0 / 60) * std::numbers::pi / 180;
+  const double hourAngle = (hour - 12) * 15 * std::numbers::pi / 180;
+  const double fromNoon = std::atan(std::sin(latitude) * std::tan(hourAngle));
+  return {r * std::sin(fromNoon), r * std::cos(fromNoon)};
+}
+
+TEST_F(MakerPreview, TheStatusBarNamesTheLineUnderThePointer) {
+  OpenWindow().Form().Show(kLondon);
+  // Zoomed in about the gnomon's foot, which stays where it was.
+  const QPointF foot = Preview().View().map(QPointF(0, 0));
+  ZoomAt(0, 0, 4);
+  EXPECT_LT(QLineF(Preview().View().map(QPointF(0, 0)), foot).length(), 0.5);
+  struct Case {
+    QPointF at;
+    QString named;
+  };
+  const Case cases[] = {
+      {OnHourLine(10.5, 0.7), QStringLiteral("10:30")},
+      {OnHourLine(15, 0.6), QStringLiteral("15:00")},
+      {{-0.5, 0.43}, QStringLiteral("Mar 20 / Sep 22")},
+      {{-0.5, 0.075}, QStringLiteral("Jun 21")},
+      // Between the lines of 8:30 and 9:00, and between the date lines.
+      {{-0.5, 0.56}, QString()},
+      {{-0.5, 0.3}, QString()},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StatusOver(c.at.x(), c.at.y()), c.named) << c.at.x() << ", " << c.at.y();
+  }
+  // Leaving the plate takes the name away.
+  ASSERT_EQ(StatusOver(-0.5, 0.43), QStringLiteral("Mar 20 / Sep 22"));
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(&Preview(), &leave);
+  EXPECT_EQ(window_->statusBar()->currentMessage(), QString());
+}
+
+TEST_F(MakerPreview, PrintPreviewShowsThePagesWithoutAnError) {
+  OpenWindow();
+  ErrorCapture errors;
+  int pages = 0;
+  WhenModalShows([&](QWidget* modal) {
+    auto* pagesShown = modal->findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(pagesShown, nullptr);
+    pages = pagesShown->pageCount();
+  });
+  window_->PrintPreview();
+  EXPECT_EQ(errors.Shown(), QStringList());
+  // The new design's plate at 100 mm, as its template tiles it over A4.
+  const std::string exported = folder_.File("template.pdf");
+  ASSERT_TRUE(window_->ExportTo(exported));
+  if (HavePoppler()) {
+    EXPECT_EQ(pages, static_cast<int>(PageSizes(exported).size()));
+  }
+  EXPECT_GT(pages, 0);
+}
+
+TEST_F(MakerPreview, DraggingMovesTheDialWithThePointer) {
+  OpenWindow();
+  const QPointF from = Preview().View().map(QPointF(0, 0));
+  const QPointF to = from + QPointF(30, -20);
+  QMouseEvent press(QEvent::MouseButtonPress, from, Preview().mapToGlobal(from), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent move(QEvent::MouseMove, to, Preview().mapToGlobal(to), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, to, Preview().mapToGlobal(to), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  for (QMouseEvent* event : {&press, &move, &release}) {
+    QApplication::sendEvent(&Preview(), event);
+  }
+  EXPECT_LT(QLineF(Preview().View().map(QPointF(0, 0)), to).length(), 0.5);
+}
+
+TEST_F(MakerPreview, TheHelpTellsHowToSetTheGnomon) {
+  OpenWindow();
+  QString shown;
+  WhenModalShows([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    shown = box->text();
+  });
+  MenuAction(QStringLiteral("&How to build the dial"))->trigger();
+  for (const char* words : {"noon line", "equal to the latitude", "nodus", "check bar"}) {
+    EXPECT_TRUE(shown.contains(QLatin1String(words))) << words;
+  }
+}
+
+TEST_F(MakerPreview, PrintAndExportWaitForEveryFieldToBeValid) {
+  OpenWindow();
+  Type("Latitude", QStringLiteral("95"));
+  for (const char* item : {"&Export…", "Print Pre&view…", "&Print…"}) {
+    EXPECT_FALSE(MenuAction(QString::fromUtf8(item))->isEnabled()) << item;
+  }
+  Type("Latitude", QStringLiteral("45"));
+  for (const char* item : {"&Export…", "Print Pre&view…", "&Print…"}) {
+    EXPECT_TRUE(MenuAction(QString::fromUtf8(item))->isEnabled()) << item;
+  }
+}
+
+// Printed to a PDF file, the dial has the template's pages and its check
+// bar measures 100 mm; the export of the same design is the template.
+TEST_F(MakerPreview, PrintingToAPdfFileLaysOutTheTemplate) {
+  if (!HavePoppler()) GTEST_SKIP() << "poppler-utils missing";
+  design_file::Design design = kLondon;
+  design.push_back({"gnomon-length", "150mm"});
+  OpenWindow().Form().Show(design);
+  const std::string exported = folder_.File("template.pdf");
+  const std::string printed = folder_.File("printed.pdf");
+  ASSERT_TRUE(window_->ExportTo(exported));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(printed));
+  ASSERT_TRUE(window_->PrintOn(printer));
+  const std::size_t pages = PageSizes(exported).size();
+  ASSERT_GT(pages, 1u);
+  EXPECT_EQ(PageSizes(printed).size(), pages);
+  const PixelRun bar = LongestBlackRunAt(Render(printed, 1, 254, folder_));
+  EXPECT_NEAR(bar.length * 72.0 / 254, 100 * kPointsPerMm, 0.2 * kPointsPerMm);
+}
+
+}  // namespace
