@@ -6,7 +6,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -94,6 +96,7 @@ MakerWindow::MakerWindow(std::string settingsFileName)
   layout->addWidget(preview_, 1);
   setCentralWidget(central);
   CreateMenus();
+  for (QLineEdit* field : form_->findChildren<QLineEdit*>()) field->installEventFilter(this);
   previewTimer_->setSingleShot(true);
   previewTimer_->setInterval(0);
   connect(previewTimer_, &QTimer::timeout, this, [this] { ShowDesign(); });
@@ -115,6 +118,23 @@ MakerWindow::MakerWindow(std::string settingsFileName)
 }
 
 MakerWindow::~MakerWindow() = default;
+
+// A text field keeps some keys for itself before any shortcut sees them: on
+// X11, Ctrl+E moves to the end of the line. The menus' keys come first, so
+// that Ctrl+E exports wherever the focus is; a key whose command is off
+// goes to the field as before.
+bool MakerWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::ShortcutOverride) return QMainWindow::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const QKeySequence pressed(key->keyCombination());
+  for (QAction* action : menuBar()->findChildren<QAction*>()) {
+    if (action->isEnabled() && action->shortcuts().contains(pressed)) {
+      event->ignore();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
 
 void MakerWindow::CreateMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));

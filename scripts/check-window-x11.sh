@@ -188,11 +188,9 @@ echo "maker: the title names the design: $(xdotool getwindowname "$window")"
 
 # Ctrl+E offers a file dialog; the name typed there, with its extension,
 # picks the format, and the file holds the tool's bytes for the design.
-# The latitude field has the focus at start, and on X11 a line edit takes
-# Ctrl+E for itself (the end of the line) before the window sees it: the
-# keys start from the side chooser beside it.
-xdotool windowactivate --sync "$window" key --clearmodifiers Tab
-xdotool key --clearmodifiers ctrl+e
+# The latitude field has the focus at start: a line edit on X11 would take
+# Ctrl+E for itself (the end of the line) if the window did not claim it.
+xdotool windowactivate --sync "$window" key --clearmodifiers ctrl+e
 dialog=$(window_named "$app" '^Export$')
 [ -n "$dialog" ] || fail "Ctrl+E showed no Export dialog"
 xdotool windowactivate --sync "$dialog" key --clearmodifiers ctrl+a
@@ -206,9 +204,9 @@ done
 cmp -s "$work/garden.svg" "$work/tool.svg" || fail "the exported SVG differs from the tool's"
 echo "maker: Ctrl+E exported garden.svg, the tool's bytes"
 
-# Back in the latitude field, one character less changes the design and
-# keeps it valid.
-xdotool windowactivate --sync "$window" key --clearmodifiers shift+Tab End BackSpace
+# The latitude field has the focus again: one character less changes the
+# design and keeps it valid.
+xdotool windowactivate --sync "$window" key --clearmodifiers End BackSpace
 [ -n "$(window_named "$app" "^garden\.sundial\*$maker_title")" ] ||
   fail "the title does not mark the changed design"
 xdotool key --clearmodifiers ctrl+q
