@@ -20,7 +20,7 @@ constexpr double kLatitude = 51 + 32.0 / 60;
 
 std::vector<double> DeclinationsOf(design::DateLineSet set) {
   std::vector<double> out;
-  for (const design::DateLineSpec& line : design::DateLineSpecs(set))
+  for (const design::DateLineEntry& line : design::DateLineEntries(set))
     out.push_back(line.declination);
   return out;
 }

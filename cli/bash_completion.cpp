@@ -6,14 +6,14 @@
 
 namespace cli {
 
-using options::OptionSpec;
+using options::OptionRow;
 using options::OptionTable;
 
 namespace {
 
 // How the option is typed on the command line: "-o", "--zone=", "--dst",
 // "--analemma --analemma=".
-std::string TypedForms(const OptionSpec& row) {
+std::string TypedForms(const OptionRow& row) {
   std::string forms;
   if (row.letter != 0) forms.append("-").push_back(row.letter);
   if (!row.name.empty()) {
@@ -27,7 +27,7 @@ std::string TypedForms(const OptionSpec& row) {
 }
 
 // The option's names as a case pattern: "-o", "--svg", "-v | --verbose".
-std::string CasePattern(const OptionSpec& row) {
+std::string CasePattern(const OptionRow& row) {
   std::string pattern;
   if (row.letter != 0) pattern.append("-").push_back(row.letter);
   if (!row.name.empty()) {
@@ -37,7 +37,7 @@ std::string CasePattern(const OptionSpec& row) {
   return pattern;
 }
 
-std::string CaseArm(const OptionSpec& row) {
+std::string CaseArm(const OptionRow& row) {
   const std::string head = "    " + CasePattern(row) + ")\n";
   if (row.metavar == "FILE") {
     return head + "      compopt -o filenames\n      COMPREPLY=($(compgen -f -- \"$cur\"))\n      ;;\n";
@@ -88,7 +88,7 @@ complete -F _ziradadozo_rezudor_dxf ziradadozo-rezudor-dxf
 std::string BashCompletionScript() {
   std::string options;
   std::string arms;
-  for (const OptionSpec& row : OptionTable()) {
+  for (const OptionRow& row : OptionTable()) {
     if (!options.empty()) options.push_back(' ');
     options += TypedForms(row);
     if (!row.metavar.empty()) arms += CaseArm(row);

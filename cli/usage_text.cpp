@@ -8,7 +8,7 @@
 namespace cli {
 
 using options::OptionGroup;
-using options::OptionSpec;
+using options::OptionRow;
 using options::OptionTable;
 
 namespace {
@@ -39,13 +39,13 @@ constexpr HelpGroup kGroups[] = {
 
 // "  -o FILE", "  -v, --verbose" and "      --lat=DEGREES": long names line
 // up whether or not a letter comes first.
-std::string OptionColumn(const OptionSpec& row) {
+std::string OptionColumn(const OptionRow& row) {
   return (row.letter != 0 ? "  " : "      ") + OptionLabel(row);
 }
 
 // One option's lines: its help beside it, or below it when the option
 // leaves no room.
-std::string OptionHelp(const OptionSpec& row) {
+std::string OptionHelp(const OptionRow& row) {
   std::string text;
   std::string line = OptionColumn(row);
   std::size_t column = kTextColumn;
@@ -82,7 +82,7 @@ std::string HelpText() {
   for (const HelpGroup& group : kGroups) {
     text += "\n";
     if (group.title != nullptr) text += std::string(group.title) + "\n";
-    for (const OptionSpec& row : OptionTable()) {
+    for (const OptionRow& row : OptionTable()) {
       if (row.group == group.group) text += OptionHelp(row);
     }
     text += group.note;

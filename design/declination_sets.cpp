@@ -58,7 +58,7 @@ bool InFirstHalf(Date date) { return date.month <= 6; }
 
 // The line for the sun at longitude `longitude` and, when it is not a
 // solstice, at 180° - longitude, which has the same declination.
-DateLineSpec EclipticLine(double longitude) {
+DateLineEntry EclipticLine(double longitude) {
   const double declination =
       std::asin(std::sin(DialObliquity() * DegToRad) * std::sin(longitude * DegToRad)) / DegToRad;
   const Date date = DateOfLongitude(longitude);
@@ -76,8 +76,8 @@ DateLineSpec EclipticLine(double longitude) {
 
 double DialObliquity() { return MeanObliquity(kJ2026); }
 
-std::vector<DateLineSpec> DateLineSpecs(DateLineSet set) {
-  std::vector<DateLineSpec> lines;
+std::vector<DateLineEntry> DateLineEntries(DateLineSet set) {
+  std::vector<DateLineEntry> lines;
   switch (set) {
     case DateLineSet::Solstices:
       for (const double longitude : {90, 0, 270}) lines.push_back(EclipticLine(longitude));

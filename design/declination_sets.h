@@ -24,7 +24,7 @@ enum class YearHalf { First, Second, Both };
 // One date line: the sun's declination in degrees (north positive), its
 // label in ASCII ("Jun 21", "Mar 20 / Sep 23", "Jan 1") and its half of
 // the year.
-struct DateLineSpec {
+struct DateLineEntry {
   double declination;
   std::string label;
   YearHalf half;
@@ -32,6 +32,6 @@ struct DateLineSpec {
 
 // The lines of a set, from the highest declination down for the solstices
 // and the zodiac, January first for the months.
-std::vector<DateLineSpec> DateLineSpecs(DateLineSet set);
+std::vector<DateLineEntry> DateLineEntries(DateLineSet set);
 
 }  // namespace design

@@ -55,18 +55,18 @@ double LengthOf(const std::vector<Polyline>& chains) {
 bool DrawDateLines(PlacedTexts& sink, double latitude, DateLineSet set, double nodus,
                    double thickness) {
   struct Drawn {
-    DateLineSpec date;
+    DateLineEntry date;
     std::vector<Polyline> chains;
     double length;
   };
   std::vector<Drawn> lines;
-  for (const DateLineSpec& date : DateLineSpecs(set)) {
+  for (const DateLineEntry& date : DateLineEntries(set)) {
     std::vector<Polyline> chains = DateLine(latitude, date.declination, nodus, thickness);
     if (chains.empty()) continue;
     const double length = LengthOf(chains);
     lines.push_back({date, std::move(chains), length});
   }
-  const auto kindOf = [](const DateLineSpec& date) {
+  const auto kindOf = [](const DateLineEntry& date) {
     return date.half == YearHalf::Second ? MarkKind::DatesSecondHalf : MarkKind::DatesFirstHalf;
   };
   for (const Drawn& line : lines) {
@@ -229,7 +229,8 @@ bool ClockMarksApply(const DialZone& zone) {
 double NodusOf(double latitude, const DialOptions& options) {
   if (options.nodus) return *options.nodus;
   std::vector<double> declinations;
-  for (const DateLineSpec& date : DateLineSpecs(options.dateLines.value_or(DateLineSet::Solstices))) {
+  const DateLineSet set = options.dateLines.value_or(DateLineSet::Solstices);
+  for (const DateLineEntry& date : DateLineEntries(set)) {
     declinations.push_back(date.declination);
   }
   return DefaultNodus(latitude, declinations);

@@ -44,7 +44,7 @@ void Check(bool condition) {
 void CheckOutputs(const options::Options& options) {
   int asked = 0;
   int toStandardOutput = 0;
-  for (const options::OptionSpec& row : options::OptionTable()) {
+  for (const options::OptionRow& row : options::OptionTable()) {
     if (row.printsToStandardOutput && options.*row.printsToStandardOutput) {
       ++asked;
       ++toStandardOutput;

@@ -266,7 +266,7 @@ design_file::Design DesignForm::CurrentDesign() const {
   // A nodus given with an empty field is refused, not left out.
   if (nodusChoice_->currentIndex() != 0) given["nodus"] = TextOf(*nodus_);
   design_file::Design design;
-  for (const options::OptionSpec& row : options::OptionTable()) {
+  for (const options::OptionRow& row : options::OptionTable()) {
     if (row.inDesign == options::InDesign::No) continue;
     const auto value = given.find(row.name);
     if (value != given.end() && value->second) {
@@ -351,7 +351,7 @@ void DesignForm::Recheck() {
       refusals_[refusal.key()] = TextFromSystemBytes(refusal.what());
     }
   }
-  for (const options::OptionSpec& row : options::OptionTable()) {
+  for (const options::OptionRow& row : options::OptionTable()) {
     if (row.inDesign == options::InDesign::Yes) Mark(row.name, Refusal(row.name));
   }
   emit Checked(Valid());

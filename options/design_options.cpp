@@ -30,7 +30,7 @@ void CheckCoordinate(const CoordinateArgs& args, double limit, const char* rejec
 }
 
 // The value on its own, as the parser and the run would read it.
-void CheckValue(const OptionSpec& row, const std::string& value) {
+void CheckValue(const OptionRow& row, const std::string& value) {
   ParseState state;
   row.apply(state, value);
   CheckCoordinate(state.latitude, design::kLatitudeLimit, design::kLatitudeRejected);
@@ -38,7 +38,7 @@ void CheckValue(const OptionSpec& row, const std::string& value) {
   ZoneValue(state.zone, state.daylightSaving);
 }
 
-DesignKey KeyOf(const OptionSpec& row) {
+DesignKey KeyOf(const OptionRow& row) {
   if (row.inDesign == InDesign::No) return {row.name, DesignKey::Form::kNotInDesign, nullptr};
   if (row.metavar.empty()) return {row.name, DesignKey::Form::kFlag, nullptr};
   return {row.name, DesignKey::Form::kValue,
@@ -46,7 +46,7 @@ DesignKey KeyOf(const OptionSpec& row) {
 }
 
 bool IsFlag(const std::string& key) {
-  for (const OptionSpec& row : OptionTable()) {
+  for (const OptionRow& row : OptionTable()) {
     if (row.name == key) return row.metavar.empty();
   }
   return false;
@@ -88,7 +88,7 @@ std::vector<std::string> DesignWords(const design_file::Design& design) {
 const design_file::Vocabulary& DesignVocabulary() {
   static const design_file::Vocabulary vocabulary = [] {
     design_file::Vocabulary made{{}, EchoText, CheckTogether};
-    for (const OptionSpec& row : OptionTable()) {
+    for (const OptionRow& row : OptionTable()) {
       if (!row.name.empty()) made.keys.push_back(KeyOf(row));
     }
     return made;

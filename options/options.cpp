@@ -26,7 +26,7 @@ using Value = const std::string&;
 constexpr std::string_view kZones =
     "LAT none -12 -11 -10 -9 -8 -7 -6 -5 -4 -3 -2 -1 0 1 2 3 4 5 6 7 8 9 10 11 12 13";
 
-const OptionSpec kOptions[] = {
+const OptionRow kOptions[] = {
     {"design", 0, "FILE", OptionGroup::Design, InDesign::No,
      "start from the design kept in FILE\n(NAME.sundial); the options given here override\n"
      "its values",
@@ -123,11 +123,11 @@ const OptionSpec kOptions[] = {
 
 // getopt_long's id of an option: its letter, or a number past every letter.
 int OptionId(std::size_t index) {
-  const OptionSpec& row = kOptions[index];
+  const OptionRow& row = kOptions[index];
   return row.letter != 0 ? static_cast<unsigned char>(row.letter) : 256 + static_cast<int>(index);
 }
 
-const OptionSpec* SpecOfId(int id) {
+const OptionRow* RowOfId(int id) {
   for (std::size_t i = 0; i < std::size(kOptions); ++i) {
     if (OptionId(i) == id) return &kOptions[i];
   }
@@ -138,7 +138,7 @@ const OptionSpec* SpecOfId(int id) {
 const std::string& ShortOptions() {
   static const std::string letters = [] {
     std::string text = ":";
-    for (const OptionSpec& row : kOptions) {
+    for (const OptionRow& row : kOptions) {
       if (row.letter == 0) continue;
       text += row.letter;
       if (!row.metavar.empty()) text += ':';
@@ -153,7 +153,7 @@ const std::vector<option>& LongOptions() {
   static const std::vector<option> options = [] {
     std::vector<option> list;
     for (std::size_t i = 0; i < std::size(kOptions); ++i) {
-      const OptionSpec& row = kOptions[i];
+      const OptionRow& row = kOptions[i];
       if (row.name.empty()) continue;
       const int takes = row.metavar.empty()            ? no_argument
                         : row.valueWhenLeftOut.empty() ? required_argument
@@ -221,7 +221,7 @@ design::AngleTexts CoordinateTexts(const CoordinateArgs& args, const design::Ang
 }
 
 // "--svg", or "-o" for an option with a letter only.
-std::string OptionName(const OptionSpec& row) {
+std::string OptionName(const OptionRow& row) {
   return row.name.empty() ? std::string("-") + row.letter : "--" + std::string(row.name);
 }
 
@@ -246,8 +246,8 @@ bool NameOneFile(const std::string& first, const std::string& second) {
 void CheckOutputs(const Options& options) {
   std::vector<NamedOutput> outputs;
   std::vector<std::string> fileOptions;
-  const OptionSpec* printing = nullptr;
-  for (const OptionSpec& row : kOptions) {
+  const OptionRow* printing = nullptr;
+  for (const OptionRow& row : kOptions) {
     if (row.printsToStandardOutput && options.*row.printsToStandardOutput) printing = &row;
     if (!row.file) continue;
     fileOptions.push_back(OptionLabel(row));
@@ -289,9 +289,9 @@ void CheckOutputs(const Options& options) {
 
 }  // namespace
 
-std::span<const OptionSpec> OptionTable() { return kOptions; }
+std::span<const OptionRow> OptionTable() { return kOptions; }
 
-std::string OptionLabel(const OptionSpec& row) {
+std::string OptionLabel(const OptionRow& row) {
   std::string label;
   if (row.letter != 0) {
     label = std::string("-") + row.letter;
@@ -322,7 +322,7 @@ ParseState ReadWords(const std::vector<std::string>& args) {
     const int id = getopt_long(argc, argv.data(), ShortOptions().c_str(), LongOptions().data(),
                                nullptr);
     if (id == -1) break;
-    const OptionSpec* row = SpecOfId(id);
+    const OptionRow* row = RowOfId(id);
     if (row == nullptr) throw UsageError(Refusal(id, optopt, argv[optind - 1]));
     row->apply(state, optarg != nullptr ? optarg : std::string(row->valueWhenLeftOut));
   }

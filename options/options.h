@@ -75,7 +75,7 @@ enum class InDesign { Yes, No };
 // for, the keys of a design file (cli/design_options.h) and the fuzzer's
 // rules all come from the table of these; the fuzzer's dictionary and seeds
 // are tested against it.
-struct OptionSpec {
+struct OptionRow {
   // Without the leading "--"; empty for an option with a letter only.
   std::string_view name;
   // '\0' for an option with a long name only.
@@ -100,11 +100,11 @@ struct OptionSpec {
 };
 
 // Every option, in the order of --help.
-std::span<const OptionSpec> OptionTable();
+std::span<const OptionRow> OptionTable();
 
 // The option as --help shows it: "-o FILE", "-v, --verbose",
 // "--lat=DEGREES", "--analemma[=WHEN]".
-std::string OptionLabel(const OptionSpec& row);
+std::string OptionLabel(const OptionRow& row);
 
 // A command line that cannot be understood; the message is one line, with
 // every text the user gave made safe to print.

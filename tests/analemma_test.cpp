@@ -94,7 +94,7 @@ double DistanceToChords(Point p, const std::vector<Polyline>& pieces) {
 // The default nodus keeps the winter noon shadow on the plate.
 Site WithDefaultNodus(Site site) {
   std::vector<double> solstices;
-  for (const auto& line : design::DateLineSpecs(design::DateLineSet::Solstices)) {
+  for (const auto& line : design::DateLineEntries(design::DateLineSet::Solstices)) {
     solstices.push_back(line.declination);
   }
   site.dial.nodus = design::DefaultNodus(site.dial.latitude, solstices);

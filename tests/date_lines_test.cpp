@@ -127,7 +127,7 @@ double DistanceToChords(Point p, const std::vector<Polyline>& pieces) {
 
 std::vector<double> Declinations(design::DateLineSet set) {
   std::vector<double> out;
-  for (const design::DateLineSpec& line : design::DateLineSpecs(set))
+  for (const design::DateLineEntry& line : design::DateLineEntries(set))
     out.push_back(line.declination);
   return out;
 }

@@ -15,7 +15,7 @@
 namespace {
 
 using design::DateLineSet;
-using design::DateLineSpec;
+using design::DateLineEntry;
 using design::YearHalf;
 
 const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -44,9 +44,9 @@ std::vector<LabelDate> DatesOf(const std::string& label) {
 // The sun's declination changes by at most 0.4° a day, so at noon UT of
 // the labelled date, half a day from the moment at most, it is within
 // 0.2° of the line's.
-TEST(DateLineSpecs, LabelsTheDatesOnWhichTheSunStandsAtTheLine) {
+TEST(DateLineEntries, LabelsTheDatesOnWhichTheSunStandsAtTheLine) {
   for (const DateLineSet set : {DateLineSet::Solstices, DateLineSet::Zodiac, DateLineSet::Months}) {
-    for (const DateLineSpec& line : design::DateLineSpecs(set)) {
+    for (const DateLineEntry& line : design::DateLineEntries(set)) {
       SCOPED_TRACE(line.label);
       const std::vector<LabelDate> dates = DatesOf(line.label);
       ASSERT_FALSE(dates.empty());
@@ -66,11 +66,11 @@ TEST(DateLineSpecs, LabelsTheDatesOnWhichTheSunStandsAtTheLine) {
   }
 }
 
-TEST(DateLineSpecs, SolsticesAreTheObliquityEachSideOfTheEquinoxes) {
+TEST(DateLineEntries, SolsticesAreTheObliquityEachSideOfTheEquinoxes) {
   const double e = design::DialObliquity();
   // The mean obliquity of J2026.0.
   EXPECT_NEAR(e, 23.43591, 0.00001);
-  const std::vector<DateLineSpec> lines = design::DateLineSpecs(DateLineSet::Solstices);
+  const std::vector<DateLineEntry> lines = design::DateLineEntries(DateLineSet::Solstices);
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0].declination, e);
   EXPECT_EQ(lines[1].declination, 0);
@@ -81,8 +81,8 @@ TEST(DateLineSpecs, SolsticesAreTheObliquityEachSideOfTheEquinoxes) {
 
 // Twelve signs, seven lines: each sign shares its declination with its
 // mirror about the solstice, but the solstices.
-TEST(DateLineSpecs, ZodiacHasSevenLinesFromSummerToWinter) {
-  const std::vector<DateLineSpec> lines = design::DateLineSpecs(DateLineSet::Zodiac);
+TEST(DateLineEntries, ZodiacHasSevenLinesFromSummerToWinter) {
+  const std::vector<DateLineEntry> lines = design::DateLineEntries(DateLineSet::Zodiac);
   ASSERT_EQ(lines.size(), 7u);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const double longitude = 90 - 30.0 * i;
@@ -96,11 +96,11 @@ TEST(DateLineSpecs, ZodiacHasSevenLinesFromSummerToWinter) {
 // The first of each month at noon UT, the mean of a leap cycle: the
 // sun's declination then, averaged over those years, by this test's own
 // sum.
-TEST(DateLineSpecs, MonthsAreTheFirstOfEachMonth) {
-  const std::vector<DateLineSpec> lines = design::DateLineSpecs(DateLineSet::Months);
+TEST(DateLineEntries, MonthsAreTheFirstOfEachMonth) {
+  const std::vector<DateLineEntry> lines = design::DateLineEntries(DateLineSet::Months);
   ASSERT_EQ(lines.size(), 12u);
   for (int month = 1; month <= 12; ++month) {
-    const DateLineSpec& line = lines[month - 1];
+    const DateLineEntry& line = lines[month - 1];
     double sum = 0;
     for (int year = 2025; year <= 2028; ++year) {
       sum += design::SunDeclination(design::JulianDay(year, month, 1, 12));

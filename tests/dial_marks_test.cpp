@@ -190,7 +190,7 @@ TEST_P(DialMarksAt, DateLinesLieOnTheNodussShadow) {
         bool onAShadow = false;
         for (const double across : Faces(site)) {
           const SunThrough sun = SunCasting(site, p, StylePointAt(site, S, across));
-          for (const design::DateLineSpec& line : design::DateLineSpecs(set)) {
+          for (const design::DateLineEntry& line : design::DateLineEntries(set)) {
             if (sun.up && std::fabs(sun.declination - line.declination) < 1e-7) onAShadow = true;
           }
         }
@@ -310,7 +310,7 @@ TEST_P(DialMarksAt, TextsStandClearOfEachOther) {
         EXPECT_TRUE(IsDates(e) ? InsideBorder(corner) : OnPlate(corner)) << e.text;
       }
     }
-    for (const design::DateLineSpec& line : design::DateLineSpecs(set)) {
+    for (const design::DateLineEntry& line : design::DateLineEntries(set)) {
       const bool labelled = std::any_of(texts.begin(), texts.end(), [&](const RecordedEntity* e) {
         return e->kind == RecordedEntity::MarkText && IsDates(*e) && e->text == line.label;
       });

@@ -97,8 +97,8 @@ TEST(LineMeaning, EveryLineSaysWhatItStandsFor) {
   for (const MeaningCase& c : kCases) {
     SCOPED_TRACE(c.name);
     std::set<std::string> labels;
-    for (const design::DateLineSpec& spec : design::DateLineSpecs(c.dates)) {
-      labels.insert(spec.label);
+    for (const design::DateLineEntry& entry : design::DateLineEntries(c.dates)) {
+      labels.insert(entry.label);
     }
     std::set<int> hours;
     std::set<std::string> dates;

@@ -22,7 +22,7 @@ const std::string kSourceDir = ZRD_TEST_DATA "/../..";
 
 std::set<std::string> Labels() {
   std::set<std::string> labels;
-  for (const options::OptionSpec& row : options::OptionTable()) {
+  for (const options::OptionRow& row : options::OptionTable()) {
     labels.insert(options::OptionLabel(row));
   }
   return labels;
@@ -70,7 +70,7 @@ std::set<std::string> Completions(const std::vector<std::string>& words) {
 }
 
 TEST(OptionTable, ParserTakesAValueExactlyWhereTheTableGivesOne) {
-  for (const options::OptionSpec& row : options::OptionTable()) {
+  for (const options::OptionRow& row : options::OptionTable()) {
     SCOPED_TRACE(options::OptionLabel(row));
     if (!row.name.empty()) {
       const std::string name = "--" + std::string(row.name);
@@ -135,7 +135,7 @@ TEST(OptionTable, ManPageListsEveryOption) {
 
 TEST(OptionTable, CompletionOffersEveryOption) {
   std::set<std::string> expected;
-  for (const options::OptionSpec& row : options::OptionTable()) {
+  for (const options::OptionRow& row : options::OptionTable()) {
     if (row.letter != 0) expected.insert(std::string("-") + row.letter);
     if (!row.name.empty()) {
       expected.insert("--" + std::string(row.name) + (row.metavar.empty() ? "" : "="));
@@ -150,7 +150,7 @@ TEST(OptionTable, CompletionOffersEveryOption) {
 TEST(OptionTable, CompletionOffersEachOptionsValues) {
   TempFolder folder;
   WriteFile(folder.File("dial.dxf"), "");
-  for (const options::OptionSpec& row : options::OptionTable()) {
+  for (const options::OptionRow& row : options::OptionTable()) {
     if (row.metavar.empty()) continue;
     SCOPED_TRACE(options::OptionLabel(row));
     const std::string option =
@@ -181,7 +181,7 @@ std::vector<std::string> Arguments(const std::string& seed) {
   }
 }
 
-bool Names(const std::string& arg, const options::OptionSpec& row) {
+bool Names(const std::string& arg, const options::OptionRow& row) {
   if (row.letter != 0 && arg == std::string("-") + row.letter) return true;
   const std::string name = "--" + std::string(row.name);
   return !row.name.empty() && (arg == name || arg.rfind(name + "=", 0) == 0);
@@ -200,7 +200,7 @@ TEST(OptionTable, FuzzerDictionaryAndSeedsHoldEveryOption) {
     seeds.push_back(Arguments(ReadFile(entry.path())));
     EXPECT_EQ(Refusal(seeds.back()), "") << entry.path();
   }
-  for (const options::OptionSpec& row : options::OptionTable()) {
+  for (const options::OptionRow& row : options::OptionTable()) {
     SCOPED_TRACE(options::OptionLabel(row));
     const std::string word = row.name.empty() ? std::string("-") + row.letter
                              : row.metavar.empty() ? "--" + std::string(row.name)
