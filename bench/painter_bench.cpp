@@ -16,18 +16,9 @@
 
 namespace {
 
-design::DialOptions Heaviest() {
-  design::DialOptions options;
-  options.minuteStep = 5;
-  options.dateLines = design::DateLineSet::Months;
-  options.analemma = design::AnalemmaTimes::EveryHour;
-  options.styleThickness = 0.03;
-  return options;
-}
-
 bool Draw(painter::PaintedDrawing& painted) {
   dxf::DxfWriter saved;
-  return PaintDesign(painted, saved, "/dev/null", Heaviest()).outcome ==
+  return PaintDesign(painted, saved, "/dev/null", HeaviestDial()).outcome ==
          design::DesignOutcome::Finished;
 }
 

@@ -53,6 +53,17 @@ class SilentStatus : public design::StatusLine {
   void ShowStatus(const std::string&, bool) override {}
 };
 
+// The heaviest dial a window paints: a line every 5 minutes, the first of
+// each month's date lines, the analemma at every hour, a thick gnomon.
+inline design::DialOptions HeaviestDial() {
+  design::DialOptions options;
+  options.minuteStep = 5;
+  options.dateLines = design::DateLineSet::Months;
+  options.analemma = design::AnalemmaTimes::EveryHour;
+  options.styleThickness = 0.03;
+  return options;
+}
+
 // The default site (51:32:0 N, 0 E, GMT) with `options`, saved from
 // `saved` to `path` and painted into `painted`.
 inline design::DesignResult PaintDesign(painter::PaintedDrawing& painted,

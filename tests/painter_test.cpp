@@ -25,15 +25,6 @@ namespace {
 
 constexpr double kPointsPerMm = 72 / 25.4;
 
-design::DialOptions EveryMark() {
-  design::DialOptions options;
-  options.minuteStep = 5;
-  options.dateLines = design::DateLineSet::Months;
-  options.analemma = design::AnalemmaTimes::EveryHour;
-  options.styleThickness = 0.03;
-  return options;
-}
-
 // A PDF writer; a printer writing a PDF file, painting from the paper's
 // corner or, as a printer does by default, from inside its margins.
 enum class Device { PdfWriter, Printer, PrinterInMargins };
@@ -71,7 +62,7 @@ class TrueSizePrint : public ::testing::TestWithParam<PrintCase> {
   void SetUp() override {
     if (!HavePoppler()) GTEST_SKIP() << "poppler-utils missing";
     const PrintCase& c = GetParam();
-    design::DialOptions options = c.everyMark ? EveryMark() : design::DialOptions{};
+    design::DialOptions options = c.everyMark ? HeaviestDial() : design::DialOptions{};
     pdf::PdfDocument document(c.gnomonLength, c.paper);
     painter::PaintedDrawing painted;
     ASSERT_EQ(PaintDesign(painted, document, template_, options).outcome,
@@ -207,7 +198,7 @@ QImage Preview(const painter::PaintedDrawing& painted, const QRectF& target) {
 // the picture's margin to spare, and stays inside it however the rectangle
 // is shaped and wherever it lies.
 TEST(Preview, FitsTheDrawingIntoTheRectangle) {
-  const painter::PaintedDrawing painted = PaintedDial(EveryMark());
+  const painter::PaintedDrawing painted = PaintedDial(HeaviestDial());
   const double width = painted.Extent().MaxX() - painted.Extent().MinX();
   const double height = painted.Extent().MaxY() - painted.Extent().MinY();
   const QRectF targets[] = {{0, 0, 1200, 900}, {100, 50, 1000, 300}, {700, 20, 300, 860},
