@@ -12,6 +12,7 @@
 #include "options/dial_maker_options.h"
 #include "options/echo_text.h"
 #include "options/options.h"
+#include "options/place_options.h"
 #include "options/run_report.h"
 #include "options/tool_outputs.h"
 #include "platform/standard_output.h"
@@ -70,6 +71,18 @@ int Run(const options::Options& options) {
   return FinishStandardOutput(options::CorrectionCsv());
 }
 
+// --places: the towns on standard output, or why there are none.
+int ListPlaces(const std::string& query) {
+  std::string listing;
+  try {
+    listing = options::PlacesListing(query);
+  } catch (const places::PlaceSearchFailure& failure) {
+    Diagnose(failure.what());
+    return 1;
+  }
+  return FinishStandardOutput(listing);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,8 +98,14 @@ int main(int argc, char** argv) {
   } catch (const design_file::DesignFileError& error) {
     Diagnose(error.what());
     return 1;
+  } catch (const places::PlaceSearchFailure& failure) {
+    Diagnose(failure.what());
+    return 1;
   }
   if (options.help) return FinishStandardOutput(cli::HelpText());
   if (options.version) return FinishStandardOutput(cli::VersionText());
+  if (options.placesQuery) return ListPlaces(*options.placesQuery);
+  // A town taken silently could be the wrong one: a wrong dial.
+  if (options.place) Diagnose(options::PlaceTakenText(*options.place));
   return Run(options);
 }

@@ -75,6 +75,7 @@ std::string HelpText() {
       "  or:  ziradadozo-rezudor-dxf [OPTION]... --svg=FILE\n"
       "  or:  ziradadozo-rezudor-dxf [OPTION]... --pdf=FILE\n"
       "  or:  ziradadozo-rezudor-dxf [OPTION]... --eot-csv\n"
+      "  or:  ziradadozo-rezudor-dxf --places=QUERY\n"
       "Write the DXF drawing of a horizontal sundial for one site, its picture as\n"
       "SVG at true size, a PDF template to print at true size, or any of them\n"
       "together; all are written, or none. A FILE of - is standard output (for one\n"
@@ -91,7 +92,8 @@ std::string HelpText() {
          "\n"
          "Exit status:\n"
          " 0  the drawing was written\n"
-         " 1  the design was rejected or failed; the reason goes to standard error\n"
+         " 1  the design was rejected or failed, or no place matched; the reason goes to\n"
+         "    standard error\n"
          " 2  the command line was not understood\n";
 }
 

@@ -18,6 +18,7 @@
 #include "drawing/print_length.h"
 #include "options/option_values.h"
 #include "options/options.h"
+#include "places/place.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
 #include "safe_message.h"
@@ -88,7 +89,7 @@ void CheckWholeCoordinate(const design::AngleTexts& texts, const options::BoxOri
 }
 
 void CheckAccepted(const options::Options& options) {
-  if (options.help || options.version) return;
+  if (options.help || options.version || options.placesQuery) return;
   CheckOutputs(options);
   const double millimetres = drawing::Millimetres(options::PrintedGnomon(options));
   Check(std::isfinite(millimetres) && millimetres >= options::kShortestGnomonMm &&
@@ -113,6 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckSafeToPrint(error.what());
   } catch (const design_file::DesignFileError& error) {
     CheckSafeToPrint(error.what());
+  } catch (const places::PlaceSearchFailure& failure) {
+    CheckSafeToPrint(failure.what());
   }
   return 0;
 }

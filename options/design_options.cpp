@@ -45,11 +45,22 @@ DesignKey KeyOf(const OptionRow& row) {
           [&row](const std::string& value) { CheckValue(row, value); }};
 }
 
-bool IsFlag(const std::string& key) {
+const OptionRow* RowNamed(const std::string& key) {
   for (const OptionRow& row : OptionTable()) {
-    if (row.name == key) return row.metavar.empty();
+    if (row.name == key) return &row;
   }
-  return false;
+  return nullptr;
+}
+
+// The option that gives a design's value of `key` back.
+std::string WordOf(const OptionRow& row) {
+  return std::string(row.designWord.empty() ? row.name : row.designWord);
+}
+
+// What the command line's --place replaces: the place's name and what it
+// gave.
+bool GivenByPlace(const std::string& key) {
+  return key == "lat" || key == "long" || key == "zone" || key == "place";
 }
 
 // The coordinate whose whole form `key` names, if it names one.
@@ -76,10 +87,12 @@ void CheckTogether(const design_file::Design& design) {
 std::vector<std::string> DesignWords(const design_file::Design& design) {
   std::vector<std::string> words;
   for (const design_file::DesignValue& value : design) {
-    if (!IsFlag(value.key)) {
-      words.push_back("--" + value.key + "=" + value.value);
+    const OptionRow* row = RowNamed(value.key);
+    const std::string option = row != nullptr ? WordOf(*row) : value.key;
+    if (row == nullptr || !row->metavar.empty()) {
+      words.push_back("--" + option + "=" + value.value);
     } else if (value.value == design_file::kTrue) {
-      words.push_back("--" + value.key);
+      words.push_back("--" + option);
     }
   }
   return words;
@@ -101,6 +114,7 @@ std::vector<std::string> DesignArguments(const std::string& fileName,
   design_file::Design design = design_file::ReadDesignFile(fileName, DesignVocabulary());
   std::erase_if(design, [&commandLine](const design_file::DesignValue& value) {
     const CoordinateArgs* coordinate = CoordinateNamed(value.key, commandLine);
+    if (commandLine.place && GivenByPlace(value.key)) return true;
     return coordinate != nullptr && coordinate->Given();
   });
   for (const design_file::DesignValue& value : design) {

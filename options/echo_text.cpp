@@ -88,6 +88,19 @@ std::string EchoText(std::string_view text) {
   return echoed;
 }
 
+bool WellFormedUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t length = Utf8Length(text, i);
+    if (length == 0) return false;
+    i += length;
+  }
+  return true;
+}
+
 std::string QuotedEcho(std::string_view text) {
   std::string quoted = "'";
   quoted.append(EchoText(text)).push_back('\'');

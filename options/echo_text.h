@@ -14,6 +14,10 @@ namespace options {
 // well-formed or not, passes unchanged.
 std::string EchoText(std::string_view text);
 
+// Whether `text` is well-formed UTF-8: no byte that starts no sequence, no
+// overlong form, surrogate or code point beyond U+10FFFF.
+bool WellFormedUtf8(std::string_view text);
+
 // EchoText in single quotes, as a message quotes a value: 'text'.
 std::string QuotedEcho(std::string_view text);
 

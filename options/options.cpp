@@ -14,6 +14,7 @@
 #include "options/echo_text.h"
 #include "options/option_values.h"
 #include "options/parse_state.h"
+#include "options/place_options.h"
 #include "platform/number_text.h"
 #include "platform/same_file.h"
 
@@ -50,6 +51,18 @@ const OptionRow kOptions[] = {
      [](State& s, Value v) { s.longitude.boxes[1] = v; }},
     {"long-sec", 0, "NUMBER", OptionGroup::Site, InDesign::No, "longitude seconds", "",
      [](State& s, Value v) { s.longitude.boxes[2] = v; }},
+    {"place", 0, "NAME", OptionGroup::Site, InDesign::Yes,
+     "the latitude and longitude of the town NAME, from\nthe gazetteer: the most populous town of that\n"
+     "name, else the most populous whose name begins\nwith it; NAME, REGION or NAME, COUNTRY narrows it\n"
+     "(Portland, Maine); says on standard error which\ntown it took",
+     "", [](State& s, Value v) { s.place = PlaceNameValue(v, "--place"); }, nullptr, nullptr, {},
+     "place-label"},
+    {"places", 0, "QUERY", OptionGroup::Site, InDesign::No,
+     "list the towns whose name begins with QUERY, most\npopulous first, and draw nothing", "",
+     [](State& s, Value v) { s.options.placesQuery = PlaceNameValue(v, "--places"); }},
+    {"place-label", 0, "NAME", OptionGroup::Site, InDesign::No,
+     "the place's name, as a design keeps it (--place\ngives the town's)", "",
+     [](State& s, Value v) { s.options.placeLabel = PlaceNameValue(v, "--place-label"); }},
     {"locale-numbers", 0, "", OptionGroup::Site, InDesign::No,
      "read the coordinates with the locale's decimal\nseparator, as the window does", "",
      [](State& s, Value) { s.options.localeNumbers = true; }},
@@ -332,14 +345,25 @@ ParseState ReadWords(const std::vector<std::string>& args) {
 
 namespace {
 
-// The design's words first, so that the command line's own override them.
-ParseState WithDesign(const std::vector<std::string>& args) {
+// The design's words first, then the place's, so that the command line's
+// own override them.
+ParseState WithDesignAndPlace(const std::vector<std::string>& args) {
   ParseState commandLine = ReadWords(args);
   const Options& asked = commandLine.options;
-  if (!commandLine.designFile || asked.help || asked.version) return commandLine;
-  std::vector<std::string> words = DesignArguments(*commandLine.designFile, commandLine);
+  if (asked.help || asked.version || asked.placesQuery) return commandLine;
+  if (!commandLine.designFile && !commandLine.place) return commandLine;
+  std::vector<std::string> words;
+  if (commandLine.designFile) words = DesignArguments(*commandLine.designFile, commandLine);
+  const places::Place* town = nullptr;
+  if (commandLine.place) {
+    town = &FindPlace(*commandLine.place);
+    const std::vector<std::string> placeWords = PlaceArguments(*town, commandLine);
+    words.insert(words.end(), placeWords.begin(), placeWords.end());
+  }
   words.insert(words.end(), args.begin(), args.end());
-  return ReadWords(words);
+  ParseState state = ReadWords(words);
+  if (town != nullptr) state.options.place = *town;
+  return state;
 }
 
 }  // namespace
@@ -369,8 +393,9 @@ Options SettledOptions(ParseState& state) {
 }
 
 Options ParseOptions(const std::vector<std::string>& args) {
-  ParseState state = WithDesign(args);
-  if (state.options.help || state.options.version) return state.options;
+  ParseState state = WithDesignAndPlace(args);
+  const Options& asked = state.options;
+  if (asked.help || asked.version || asked.placesQuery) return state.options;
   Options options = SettledOptions(state);
   CheckOutputs(options);
   return options;

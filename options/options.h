@@ -12,6 +12,7 @@
 #include "design/dial_options.h"
 #include "drawing/print_length.h"
 #include "drawing/paper.h"
+#include "places/place.h"
 
 namespace options {
 
@@ -49,6 +50,13 @@ struct Options {
   design::DialOptions dial;
   // --eot-csv: the correction table on standard output.
   bool eotCsv = false;
+  // --place: the town found, which the tool names on standard error.
+  std::optional<places::Place> place;
+  // --place-label, or the name of the town --place found: the place's name
+  // as a design keeps it.
+  std::optional<std::string> placeLabel;
+  // --places: the towns to list instead of drawing.
+  std::optional<std::string> placesQuery;
   bool verbose = false;
   bool help = false;
   bool version = false;
@@ -97,6 +105,10 @@ struct OptionRow {
   // For an option whose value may be left out, the value it then takes
   // ("--analemma" is "--analemma=noon"); empty for every other option.
   std::string_view valueWhenLeftOut = {};
+  // For an option whose value a design keeps as another option's value,
+  // that option's long name: a design keeps the name of the place --place
+  // found (--place-label), never a query to look up again.
+  std::string_view designWord = {};
 };
 
 // Every option, in the order of --help.

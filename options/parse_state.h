@@ -27,6 +27,8 @@ struct ParseState {
   std::string zone = "0";
   bool daylightSaving = false;
   DialMakerOptions dialMaker;
+  // --place=NAME: the town to look up, from the command line alone.
+  std::optional<std::string> place;
   // --design=FILE
   std::optional<std::string> designFile;
 };

@@ -137,7 +137,16 @@ const Place* PlaceIndex::Best(std::string_view text) const {
 std::vector<std::string> PlaceIndex::NearestNames(std::string_view text,
                                                   std::size_t count) const {
   const Query query(text);
-  const std::size_t allowed = 1 + query.name.size() / 4;
+  // The name is right and the region or country wrong: the towns of that
+  // name, each with the region that tells it apart.
+  if (!query.qualifiers.empty() && !query.name.empty()) {
+    std::vector<std::string> towns;
+    for (const Place* town : Matches(text.substr(0, text.find(',')), count)) {
+      towns.push_back(town->name + ", " + (town->region.empty() ? town->country : town->region));
+    }
+    if (!towns.empty()) return towns;
+  }
+  const std::size_t allowed = 1 + query.name.size() / 5;
   struct Near {
     std::size_t distance;
     const Place* town;

@@ -32,7 +32,9 @@ class PlaceIndex {
   const Place* Best(std::string_view query) const;
 
   // Up to `count` names nearest the query's (a letter or two typed wrong),
-  // nearest first, then most populous; for a query that matches none.
+  // nearest first, then most populous; for a query that matches none. When
+  // towns have the name but none lies in the region or country asked for,
+  // those towns as "NAME, REGION", most populous first.
   std::vector<std::string> NearestNames(std::string_view query, std::size_t count) const;
 
   std::size_t size() const { return towns_.size(); }

@@ -1,0 +1,140 @@
+// --place and --places in the tool: the town's site drawn with the tool's
+// own signs, what it says it took, the command line over the place, the
+// listing, and every refusal with nothing written.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "run_tool.h"
+#include "temp_folder.h"
+
+namespace {
+
+constexpr char kProgram[] = "ziradadozo-rezudor-dxf: ";
+
+std::string Drawing(std::vector<std::string> args) {
+  args.push_back("-o-");
+  const ToolRun run = RunTool(args);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  return run.out;
+}
+
+struct Taken {
+  const char* place;
+  // The same site typed, in the tool's signs: west and north positive.
+  std::vector<std::string> typed;
+  // What the tool says on standard error that it took.
+  const char* said;
+};
+
+TEST(PlaceOption, DrawsTheTownsSiteAndSaysWhichTownItTook) {
+  const Taken towns[] = {
+      {"Adelaide",
+       {"--lat=-34.92866", "--long=-138.59863",
+        "--place-label=Adelaide, South Australia, Australia"},
+       "Adelaide, South Australia, Australia: 34.9287° S, 138.5986° E, Australia/Adelaide"},
+      {"reykjavík",
+       {"--lat=64.13548", "--long=21.89541", "--place-label=Reykjavik, Capital Region, Iceland"},
+       "Reykjavik, Capital Region, Iceland: 64.1355° N, 21.8954° W, Atlantic/Reykjavik"},
+      {"St. John's",
+       {"--lat=47.56494", "--long=52.70931",
+        "--place-label=St. John's, Newfoundland and Labrador, Canada"},
+       "St. John's, Newfoundland and Labrador, Canada: 47.5649° N, 52.7093° W, "
+       "America/St_Johns"},
+  };
+  for (const Taken& town : towns) {
+    SCOPED_TRACE(town.place);
+    const ToolRun run = RunTool({"--place=" + std::string(town.place), "-o-"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, kProgram + std::string(town.said) + "\n");
+    EXPECT_EQ(run.out, Drawing(town.typed));
+  }
+}
+
+TEST(PlaceOption, GivesWayToTheCommandLinesOwnValues) {
+  const std::string label = "--place-label=Adelaide, South Australia, Australia";
+  EXPECT_EQ(Drawing({"--place=Adelaide", "--lat=10"}),
+            Drawing({"--lat=10", "--long=-138.59863", label}));
+  // A coordinate given box by box replaces the place's instead of clashing.
+  EXPECT_EQ(Drawing({"--lat-deg=10", "--place=Adelaide"}),
+            Drawing({"--lat=10", "--long=-138.59863", label}));
+  EXPECT_EQ(Drawing({"--place=Adelaide", "--zone=LAT"}),
+            Drawing({"--lat=-34.92866", "--long=-138.59863", "--zone=LAT", label}));
+}
+
+TEST(PlacesOption, ListsTheTownsTabSeparatedMostPopulousFirstAndDrawsNothing) {
+  const ToolRun run = RunTool({"--places=portland", "--svg=never-written.svg"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out.substr(0, run.out.find('\n', run.out.find('\n') + 1) + 1),
+            "Portland\tOregon\tUnited States of America\t45.5234N\t122.6762W\t"
+            "America/Los_Angeles\t652503\n"
+            "Portland\tState of Maine\tUnited States of America\t43.6574N\t70.2589W\t"
+            "America/New_York\t66881\n");
+  const ToolRun south = RunTool({"--places=Adelaide, South Australia"});
+  EXPECT_EQ(south.out.substr(0, south.out.find('\n')),
+            "Adelaide\tSouth Australia\tAustralia\t34.9287S\t138.5986E\tAustralia/Adelaide\t"
+            "1225235");
+}
+
+struct Refused {
+  std::vector<std::string> args;
+  int exitCode;
+  std::string message;
+};
+
+TEST(PlaceOption, RefusesBadNamesAndUnknownTownsAndWritesNothing) {
+  const Refused cases[] = {
+      {{"--place="}, 2, "--place needs a town's name"},
+      {{"--place=" + std::string(102400, 'a')},
+       2,
+       "--place takes a name of at most 200 bytes, not one of 102400"},
+      {{"--place=Z\xfcrich"}, 2, "--place takes a name in UTF-8, not 'Z\\xfcrich'"},
+      {{"--place=Adel\x1b[2J"},
+       2,
+       "--place takes a name without control characters, not 'Adel\\x1b[2J'"},
+      {{"--places="}, 2, "--places needs a town's name"},
+      {{"--place=Adelaidr"},
+       1,
+       "no place matches \"Adelaidr\"; the nearest names: Adelaide; Adelaide Hills"},
+      {{"--places=Qqqxzz"}, 1, "no place matches \"Qqqxzz\""},
+      {{"--places=Portland, Mars"},
+       1,
+       "no place matches \"Portland, Mars\"; the nearest names: Portland, Oregon; Portland, "
+       "State of Maine; Portland, Texas"},
+  };
+  for (const Refused& c : cases) {
+    SCOPED_TRACE(c.message);
+    TempFolder folder;
+    std::vector<std::string> args = c.args;
+    args.push_back("--svg=" + folder.File("dial.svg"));
+    const ToolRun run = RunTool(args);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), kProgram + c.message);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(folder.EntryCount(), 0u);
+  }
+}
+
+TEST(PlaceInDesign, IsALabelNeverLookedUpAndTheCommandLinesPlaceReplacesIt) {
+  TempFolder folder;
+  const std::string design = folder.File("garden.sundial");
+  // The label names no town of the gazetteer: a design draws what it holds.
+  WriteFile(design, "[design]\nformat=1\nplace=Our garden, Atlantis\nlat=40\nlong=-20\nzone=1\n");
+  const ToolRun kept = RunTool({"--design=" + design, "-o-"});
+  EXPECT_EQ(kept.exitCode, 0) << kept.err;
+  EXPECT_EQ(kept.err, "");
+  EXPECT_EQ(kept.out,
+            Drawing({"--lat=40", "--long=-20", "--zone=1", "--place-label=Our garden, Atlantis"}));
+  // The command line's town replaces the design's site and its name.
+  EXPECT_EQ(Drawing({"--design=" + design, "--place=Adelaide"}),
+            Drawing({"--lat=-34.92866", "--long=-138.59863",
+                     "--place-label=Adelaide, South Australia, Australia"}));
+  WriteFile(design, "[design]\nformat=1\nplace=\n");
+  const ToolRun empty = RunTool({"--design=" + design, "-o-"});
+  EXPECT_EQ(empty.exitCode, 1);
+  EXPECT_EQ(empty.err, kProgram + design + ":3: --place needs a town's name\n");
+}
+
+}  // namespace
