@@ -44,6 +44,8 @@ class FoldedOnce {
   std::map<std::string, std::string, std::less<>> folded_;
 };
 
+constexpr std::size_t kLongestNear = 100;
+
 bool MorePopulous(const Place& a, const Place& b) { return a.population > b.population; }
 
 // The edits (a letter put in, left out or changed) that turn `a` into `b`.
@@ -146,6 +148,9 @@ std::vector<std::string> PlaceIndex::NearestNames(std::string_view text,
     }
     if (!towns.empty()) return towns;
   }
+  // Each name costs the product of the two lengths: no town's name is
+  // longer than this.
+  if (query.name.size() > kLongestNear) return {};
   const std::size_t allowed = 1 + query.name.size() / 5;
   struct Near {
     std::size_t distance;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "options/design_options.h"
+#include "options/options.h"
 #include "run_tool.h"
 #include "temp_folder.h"
 
@@ -135,6 +137,17 @@ TEST(PlaceInDesign, IsALabelNeverLookedUpAndTheCommandLinesPlaceReplacesIt) {
   const ToolRun empty = RunTool({"--design=" + design, "-o-"});
   EXPECT_EQ(empty.exitCode, 1);
   EXPECT_EQ(empty.err, kProgram + design + ":3: --place needs a town's name\n");
+}
+
+TEST(PlaceInDesign, ComesBackAsItsLabelWhereTheDialMakerParsesADesign) {
+  // The dial maker parses a design's words as the tool parses a command
+  // line: a place there must not be a query.
+  std::vector<std::string> words =
+      options::DesignWords({{"place", "Our garden, Atlantis"}, {"lat", "40"}});
+  words.push_back("-o-");
+  const options::Options parsed = options::ParseOptions(words);
+  EXPECT_EQ(parsed.placeLabel, "Our garden, Atlantis");
+  EXPECT_FALSE(parsed.place.has_value());
 }
 
 }  // namespace

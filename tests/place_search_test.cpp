@@ -58,12 +58,12 @@ TEST(PlaceSearch, FindsEachTownAsAPersonThereTypesIt) {
 }
 
 TEST(PlaceSearch, AnExactNameBeatsAMorePopulousTownThatBeginsWithIt) {
-  // Adelaide Hills is not Adelaide; and Paris is Paris, France, not the
-  // largest town whose name begins with "Paris".
-  EXPECT_EQ(GazetteerIndex().Best("Adelaide")->name, "Adelaide");
-  const Place* paris = GazetteerIndex().Best("paris");
-  ASSERT_NE(paris, nullptr);
-  EXPECT_EQ(paris->country, "France");
+  // Porto Alegre has five times Porto's people; Porto is Porto.
+  const Place* porto = GazetteerIndex().Best("porto");
+  ASSERT_NE(porto, nullptr);
+  EXPECT_EQ(porto->name, "Porto");
+  EXPECT_EQ(porto->country, "Portugal");
+  EXPECT_EQ(GazetteerIndex().Best("porto a")->name, "Porto Alegre");
 }
 
 TEST(PlaceSearch, ListsEveryTownThatBeginsWithTheQueryMostPopulousFirst) {
