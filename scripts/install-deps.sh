@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the Debian 12 packages that one kind of build needs, only those
 # that are missing:
-#   scripts/install-deps.sh plain     the two programs: a compiler, CMake, Qt
+#   scripts/install-deps.sh plain     the two programs: a compiler, CMake, Qt,
+#                                     the gazetteer's headers (libgeonames)
 #   scripts/install-deps.sh package   also the man page, the PNG icons and
 #                                     the .deb (cpack -G DEB)
 #   scripts/install-deps.sh [test]    everything scripts/run-tests.sh needs
@@ -10,7 +11,7 @@
 set -eu
 
 build=${1:-test}
-plain="g++ cmake make qt6-base-dev libgl-dev libxcb1-dev"
+plain="g++ cmake make pkg-config qt6-base-dev libgl-dev libxcb1-dev libgeonames-dev"
 package="$plain help2man librsvg2-bin dpkg-dev file"
 test="$package libgtest-dev libbenchmark-dev clang libclang-rt-dev locales util-linux
 xvfb xauth openbox x11-utils xdotool lintian appstream python3-ezdxf
@@ -29,7 +30,8 @@ if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
   cat >&2 <<MESSAGE
 $0: this system has no apt-get; install these with its own package manager:
   plain build:   a C++20 compiler (GCC 12 or Clang 15), CMake 3.25 or later,
-                 make, Qt 6 Widgets development files (with OpenGL headers)
+                 make, pkg-config, Qt 6 Widgets development files (with OpenGL
+                 headers), libgeonames and GLib development files
   package build: also help2man, rsvg-convert (librsvg), gzip
   tests:         also GoogleTest, Google Benchmark, clang with libFuzzer,
                  a de_DE.UTF-8 locale; lintian and appstreamcli if available
