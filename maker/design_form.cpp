@@ -16,10 +16,12 @@
 #include <utility>
 
 #include "desktop/time_zones.h"
+#include "maker/place_completion.h"
 #include "options/design_options.h"
 #include "options/dial_maker_options.h"
 #include "options/option_values.h"
 #include "options/options.h"
+#include "options/place_options.h"
 #include "platform/gui/system_text.h"
 
 namespace maker {
@@ -137,6 +139,13 @@ void ShowCoordinate(std::string_view value, QLineEdit& field, QComboBox& side) {
   field.setText(TextFromSystemBytes(value));
 }
 
+// The place's name while the field shows it; typed letters are a search,
+// no place.
+std::optional<std::string> PlaceOf(const QLineEdit& field, const QString& label) {
+  if (label.isEmpty() || field.text() != label) return std::nullopt;
+  return SystemBytesFromText(label);
+}
+
 std::string ZoneText(int item) {
   if (item == kLocalApparentTimeItem) return "LAT";
   if (item < 0 || item > kLocalApparentTimeItem) return "none";
@@ -183,6 +192,9 @@ DesignForm::DesignForm(QWidget* parent) : QWidget(parent) {
 }
 
 void DesignForm::CreateControls() {
+  place_ = Field("Place");
+  place_->setPlaceholderText(QStringLiteral("a town: type its name"));
+  placeCompletion_ = new PlaceCompletion(place_);
   latitude_ = Field("Latitude");
   latitudeSide_ = ChoiceList("LatitudeSide", kLatitudeSides);
   longitude_ = Field("Longitude");
@@ -210,7 +222,8 @@ void DesignForm::CreateControls() {
   paper_ = ChoiceList("Paper", kPapers);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(Group("Site", {{"Latitude", Row(latitude_, latitudeSide_)},
+  layout->addWidget(Group("Site", {{"Place", place_},
+                                   {"Latitude", Row(latitude_, latitudeSide_)},
                                    {"Longitude", Row(longitude_, longitudeSide_)}}));
   layout->addWidget(Group("Clock", {{"Time zone", zone_}, {"", summerTime_}}));
   layout->addWidget(Group("Dial", {{"Sub-hour lines", minutes_},
@@ -232,8 +245,11 @@ void DesignForm::ConnectEdits() {
     if (!showing_) emit Edited();
   };
   for (QLineEdit* field : findChildren<QLineEdit*>()) {
-    connect(field, &QLineEdit::textChanged, this, edited);
+    // Typing a town's name changes no value until one is chosen.
+    if (field != place_) connect(field, &QLineEdit::textChanged, this, edited);
   }
+  connect(place_, &QLineEdit::textEdited, this, &DesignForm::PlaceTyped);
+  connect(placeCompletion_, &PlaceCompletion::Chosen, this, &DesignForm::ShowPlace);
   for (QComboBox* list : findChildren<QComboBox*>()) {
     connect(list, &QComboBox::currentIndexChanged, this, edited);
   }
@@ -249,6 +265,7 @@ design_file::Design DesignForm::CurrentDesign() const {
     return TextOf(field);
   };
   std::map<std::string_view, std::optional<std::string>> given = {
+      {"place", PlaceOf(*place_, placeLabel_)},
       {"lat", SignedCoordinate(*latitude_, *latitudeSide_, kLatitudeSides)},
       {"long", SignedCoordinate(*longitude_, *longitudeSide_, kLongitudeSides)},
       {"zone", ZoneText(zone_->currentIndex())},
@@ -287,10 +304,15 @@ void DesignForm::Show(const design_file::Design& design) {
   for (QComboBox* list : {minutes_, dateLines_, nodusChoice_, analemma_, gnomonUnit_, paper_}) {
     list->setCurrentIndex(0);
   }
-  for (QLineEdit* field : {styleThickness_, nodus_, gnomonLength_}) field->clear();
+  for (QLineEdit* field : {place_, styleThickness_, nodus_, gnomonLength_}) field->clear();
+  placeLabel_.clear();
   for (const design_file::DesignValue& entry : design) {
     const std::string_view key = entry.key;
     const std::string& value = entry.value;
+    if (key == "place") {
+      placeLabel_ = TextFromSystemBytes(value);
+      place_->setText(placeLabel_);
+    }
     if (key == "lat") ShowCoordinate(value, *latitude_, *latitudeSide_);
     if (key == "long") ShowCoordinate(value, *longitude_, *longitudeSide_);
     if (key == "zone") zone_->setCurrentIndex(ZoneItem(value));
@@ -366,6 +388,7 @@ void DesignForm::Mark(std::string_view key, const QString& reason) {
 
 QWidget* DesignForm::ControlOf(std::string_view key) const {
   const std::pair<std::string_view, QWidget*> controls[] = {
+      {"place", place_},
       {"lat", latitude_},
       {"long", longitude_},
       {"zone", zone_},
@@ -384,6 +407,25 @@ QWidget* DesignForm::ControlOf(std::string_view key) const {
     if (name == key) return control;
   }
   return nullptr;
+}
+
+// A user's choice: the town's site fills the coordinates, each edit as
+// though typed, and its name becomes the design's place.
+void DesignForm::ShowPlace(const places::Place& town) {
+  placeLabel_ = place_->text();
+  const options::PlaceSite site = options::SiteOfPlace(town);
+  ShowCoordinate(site.latitude, *latitude_, *latitudeSide_);
+  ShowCoordinate(site.longitude, *longitude_, *longitudeSide_);
+  Recheck();
+  emit Edited();
+}
+
+// Typing over the place's name takes it out of the design; the site stays.
+void DesignForm::PlaceTyped(const QString& text) {
+  if (placeLabel_.isEmpty() || text == placeLabel_) return;
+  placeLabel_.clear();
+  Recheck();
+  emit Edited();
 }
 
 }  // namespace maker

@@ -6,12 +6,15 @@
 #include <string>
 
 #include "design_file/design_document.h"
+#include "places/place.h"
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
 namespace maker {
+
+class PlaceCompletion;
 
 // The form of a design, grouped as a dial maker thinks of it: Site, Clock,
 // Dial and Size. Each control gives one key of the design file, with the
@@ -55,7 +58,16 @@ class DesignForm : public QWidget {
   void Recheck();
   void Mark(std::string_view key, const QString& reason);
   QWidget* ControlOf(std::string_view key) const;
+  void ShowPlace(const places::Place& town);
+  void PlaceTyped(const QString& text);
 
+  // A town's name, completed from the gazetteer; choosing one fills the
+  // site.
+  QLineEdit* place_;
+  PlaceCompletion* placeCompletion_;
+  // The name of the town chosen, or of a design's place: the design's
+  // place while the field shows it.
+  QString placeLabel_;
   QLineEdit* latitude_;
   QComboBox* latitudeSide_;
   QLineEdit* longitude_;

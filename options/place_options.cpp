@@ -94,10 +94,15 @@ const places::Place& FindPlace(const std::string& query) {
   return *town;
 }
 
+PlaceSite SiteOfPlace(const places::Place& town) {
+  return {ExactDecimal(town.latitude), ExactDecimal(-town.longitude)};
+}
+
 std::vector<std::string> PlaceArguments(const places::Place& town, const ParseState& commandLine) {
+  const PlaceSite site = SiteOfPlace(town);
   std::vector<std::string> words;
-  if (!commandLine.latitude.Given()) words.push_back("--lat=" + ExactDecimal(town.latitude));
-  if (!commandLine.longitude.Given()) words.push_back("--long=" + ExactDecimal(-town.longitude));
+  if (!commandLine.latitude.Given()) words.push_back("--lat=" + site.latitude);
+  if (!commandLine.longitude.Given()) words.push_back("--long=" + site.longitude);
   if (commandLine.options.localeNumbers && !words.empty()) {
     throw UsageError("--locale-numbers cannot be given with --place: its coordinates use '.'");
   }

@@ -24,11 +24,18 @@ std::string PlaceNameValue(const std::string& value, std::string_view option);
 // gives the nearest names).
 const places::Place& FindPlace(const std::string& query);
 
+// A town's coordinates as --lat and --long take them: the gazetteer counts
+// east positive, the tool west.
+struct PlaceSite {
+  std::string latitude;
+  std::string longitude;
+};
+PlaceSite SiteOfPlace(const places::Place& town);
+
 // The words that give `town`'s latitude, longitude and name, to stand
 // before the command line's own, which override them: a coordinate the
 // command line gives in any form is left out, so that --lat-deg replaces
-// the place's latitude rather than clashing with it. The gazetteer counts
-// east positive and the tool west. Throws UsageError with
+// the place's latitude rather than clashing with it. Throws UsageError with
 // --locale-numbers, whose separator is not these words' ".".
 std::vector<std::string> PlaceArguments(const places::Place& town, const ParseState& commandLine);
 

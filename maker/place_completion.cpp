@@ -1,0 +1,88 @@
+#include "maker/place_completion.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QLineEdit>
+#include <QStringListModel>
+#include <QThread>
+
+#include "places/place_index.h"
+
+namespace maker {
+namespace {
+
+// As many towns as a list shows without feeling long; typing on narrows it.
+constexpr std::size_t kOfferedTowns = 50;
+
+}  // namespace
+
+PlaceCompletion::PlaceCompletion(QLineEdit* field)
+    : QObject(field),
+      field_(field),
+      completer_(new QCompleter(this)),
+      model_(new QStringListModel(this)) {
+  completer_->setModel(model_);
+  // The index has matched already, folding accents as the completer cannot.
+  completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+  completer_->setWidget(field_);
+  connect(field_, &QLineEdit::textEdited, this, &PlaceCompletion::Typed);
+  connect(completer_, qOverload<const QString&>(&QCompleter::activated), this,
+          &PlaceCompletion::Choose);
+}
+
+PlaceCompletion::~PlaceCompletion() {
+  if (reader_ != nullptr) reader_->wait();
+}
+
+void PlaceCompletion::Typed(const QString& text) {
+  if (ready_) {
+    Offer(text);
+    return;
+  }
+  if (reader_ != nullptr) return;
+  reader_ = QThread::create([this] {
+    try {
+      index_ = &places::GazetteerIndex();
+    } catch (const places::PlaceSearchFailure& failure) {
+      failure_ = failure.what();
+    }
+  });
+  reader_->setParent(this);
+  connect(reader_, &QThread::finished, this, &PlaceCompletion::IndexRead);
+  reader_->start();
+}
+
+void PlaceCompletion::IndexRead() {
+  ready_ = true;
+  if (index_ == nullptr) {
+    field_->setEnabled(false);
+    field_->setToolTip(QString::fromStdString(failure_));
+    return;
+  }
+  // Only if the user is still at it.
+  if (field_->hasFocus()) Offer(field_->text());
+}
+
+void PlaceCompletion::Offer(const QString& text) {
+  offered_ = index_->Matches(text.toUtf8().toStdString(), kOfferedTowns);
+  QStringList labels;
+  for (const places::Place* town : offered_) {
+    labels.push_back(QString::fromStdString(places::PlaceLabel(*town)));
+  }
+  model_->setStringList(labels);
+  if (labels.isEmpty()) {
+    completer_->popup()->hide();
+  } else {
+    completer_->complete();
+  }
+}
+
+void PlaceCompletion::Choose(const QString& label) {
+  const int row = static_cast<int>(model_->stringList().indexOf(label));
+  if (row < 0 || static_cast<std::size_t>(row) >= offered_.size()) return;
+  const places::Place& town = *offered_[static_cast<std::size_t>(row)];
+  field_->setText(label);
+  emit Chosen(town);
+}
+
+}  // namespace maker

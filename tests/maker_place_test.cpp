@@ -1,0 +1,92 @@
+// The dial maker's search for a town: nothing read at start-up, the list
+// as the name is typed, and the site filled from the town chosen.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
+#include <QTest>
+
+#include <fstream>
+#include <string>
+
+#include "maker_test_support.h"
+
+namespace {
+
+using design_file::Design;
+
+// Whether the gazetteer's library is loaded into this process.
+bool GazetteerLoaded() {
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    if (line.find("libgeonames") != std::string::npos) return true;
+  }
+  return false;
+}
+
+class MakerPlace : public MakerTest {
+ protected:
+  // Types `text` into the place field and waits for the list of towns.
+  QAbstractItemModel* Offered(const QString& text) {
+    Type("Place", text);
+    QCompleter* completer = Find<QLineEdit>("Place")->findChild<QCompleter*>();
+    EXPECT_NE(completer, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return completer->popup()->isVisible(); }, 20000));
+    return completer->completionModel();
+  }
+
+  void ChooseFirst() {
+    QCompleter* completer = Find<QLineEdit>("Place")->findChild<QCompleter*>();
+    completer->popup()->setCurrentIndex(completer->completionModel()->index(0, 0));
+    QTest::keyClick(completer->popup(), Qt::Key_Return);
+  }
+};
+
+TEST_F(MakerPlace, StartsWithoutReadingTheGazetteer) {
+  OpenWindow();
+  QApplication::processEvents();
+  EXPECT_FALSE(GazetteerLoaded());
+}
+
+TEST_F(MakerPlace, OffersTheTownsAsTheNameIsTypedAndFillsTheSiteOfTheOneChosen) {
+  maker::MakerWindow& window = OpenWindow();
+  window.show();
+  QAbstractItemModel* towns = Offered(QStringLiteral("adel"));
+  ASSERT_GE(towns->rowCount(), 2);
+  EXPECT_EQ(towns->index(0, 0).data().toString(),
+            QStringLiteral("Adelaide, South Australia, Australia"));
+  EXPECT_EQ(towns->index(1, 0).data().toString(),
+            QStringLiteral("Adelaide Hills, South Australia, Australia"));
+  ChooseFirst();
+  EXPECT_EQ(Find<QLineEdit>("Place")->text(), QStringLiteral("Adelaide, South Australia, Australia"));
+  EXPECT_EQ(Find<QLineEdit>("Latitude")->text(), QStringLiteral("34.92866"));
+  EXPECT_EQ(Find<QComboBox>("LatitudeSide")->currentText(), QStringLiteral("S"));
+  EXPECT_EQ(Find<QLineEdit>("Longitude")->text(), QStringLiteral("138.59863"));
+  EXPECT_EQ(Find<QComboBox>("LongitudeSide")->currentText(), QStringLiteral("E"));
+  EXPECT_TRUE(window.Form().Valid());
+  const Design design = window.Form().CurrentDesign();
+  ASSERT_GE(design.size(), 3u);
+  EXPECT_EQ(design[0], (design_file::DesignValue{"lat", "-34.92866"}));
+  EXPECT_EQ(design[1], (design_file::DesignValue{"long", "-138.59863"}));
+  EXPECT_EQ(design[2], (design_file::DesignValue{"place", "Adelaide, South Australia, Australia"}));
+
+  // Typing over the town's name keeps its site and drops its name.
+  Offered(QStringLiteral("zür"));
+  const Design typedOver = window.Form().CurrentDesign();
+  EXPECT_EQ(typedOver[0], (design_file::DesignValue{"lat", "-34.92866"}));
+  EXPECT_NE(typedOver[2].key, "place");
+}
+
+TEST_F(MakerPlace, ShowsADesignsPlaceAsItsLabelAndGivesItBack) {
+  maker::MakerWindow& window = OpenWindow();
+  const Design garden = {{"lat", "40"},           {"long", "-20"},   {"place", "Our garden"},
+                         {"zone", "1"},           {"dst", "false"},  {"paper", "a4"},
+                         {"eot-table", "false"},  {"dual-numerals", "false"}};
+  window.Form().Show(garden);
+  EXPECT_EQ(Find<QLineEdit>("Place")->text(), QStringLiteral("Our garden"));
+  EXPECT_EQ(window.Form().CurrentDesign(), garden);
+}
+
+}  // namespace
