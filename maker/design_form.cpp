@@ -139,10 +139,10 @@ void ShowCoordinate(std::string_view value, QLineEdit& field, QComboBox& side) {
   field.setText(TextFromSystemBytes(value));
 }
 
-// The place's name while the field shows it; typed letters are a search,
-// no place.
-std::optional<std::string> PlaceOf(const QLineEdit& field, const QString& label) {
-  if (label.isEmpty() || field.text() != label) return std::nullopt;
+// The place's name, kept while the field shows it (DesignForm::PlaceTyped):
+// typed letters are a search, no place.
+std::optional<std::string> PlaceOf(const QString& label) {
+  if (label.isEmpty()) return std::nullopt;
   return SystemBytesFromText(label);
 }
 
@@ -265,7 +265,7 @@ design_file::Design DesignForm::CurrentDesign() const {
     return TextOf(field);
   };
   std::map<std::string_view, std::optional<std::string>> given = {
-      {"place", PlaceOf(*place_, placeLabel_)},
+      {"place", PlaceOf(placeLabel_)},
       {"lat", SignedCoordinate(*latitude_, *latitudeSide_, kLatitudeSides)},
       {"long", SignedCoordinate(*longitude_, *longitudeSide_, kLongitudeSides)},
       {"zone", ZoneText(zone_->currentIndex())},
