@@ -347,7 +347,8 @@ ParseState WithDesign(const std::vector<std::string>& args) {
 Options SettledOptions(ParseState& state) {
   Options& options = state.options;
 
-  const std::string separator = options.localeNumbers ? platform::DecimalSeparator() : ".";
+  const std::string separator =
+      options.localeNumbers ? platform::EnvironmentDecimalSeparator() : ".";
   design::DesignInputs& in = options.inputs;
   BoxOrigin* origins = options.boxOrigins.data();
   in.latitude = CoordinateTexts(state.latitude, {"51", "32", "0"}, separator,
