@@ -309,6 +309,8 @@ void DesignForm::Show(const design_file::Design& design) {
   for (const design_file::DesignValue& entry : design) {
     const std::string_view key = entry.key;
     const std::string& value = entry.value;
+    // The form already shows the option as not given.
+    if (options::MeansAbsent(key, value)) continue;
     if (key == "place") {
       placeLabel_ = TextFromSystemBytes(value);
       place_->setText(placeLabel_);
