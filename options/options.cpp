@@ -68,6 +68,10 @@ const OptionRow kOptions[] = {
      "write a template to print at true size to FILE,\ntiled over pages, with a check bar to "
      "measure",
      "", [](State& s, Value v) { s.options.pdfFileName = v; }, &Options::pdfFileName},
+    {"points-csv", 0, "FILE", OptionGroup::Output, InDesign::No,
+     "write the dial's points to FILE as CSV: the plate,\nthe style, the nodus and every line's "
+     "ends and\nvertices, to lay the dial out by hand",
+     "", [](State& s, Value v) { s.options.pointsCsvFileName = v; }, &Options::pointsCsvFileName},
     {"paper", 0, "PAPER", OptionGroup::Output, InDesign::Yes,
      "the template's paper: a4, letter or a3 (default a4)",
      "a4 letter a3", [](State& s, Value v) { s.options.paper = PaperValue(v); }},

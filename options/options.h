@@ -39,6 +39,8 @@ struct Options {
   std::optional<std::string> svgFileName;
   // --pdf: where the template to print at true size goes.
   std::optional<std::string> pdfFileName;
+  // --points-csv: where the table of the dial's points goes.
+  std::optional<std::string> pointsCsvFileName;
   // --paper: the sheets the template is tiled over.
   drawing::Paper paper = drawing::Paper::A4;
   // --gnomon-length: the printed length of one drawing unit. Only when it is
