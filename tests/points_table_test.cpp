@@ -249,3 +249,39 @@ TEST(PointsTable, ListsTheLinesTheDrawingHolds) {
 }
 
 }  // namespace
+
+namespace {
+
+const std::string kPrefix = "ziradadozo-rezudor-dxf: ";
+const std::string kTryHelp = "Try 'ziradadozo-rezudor-dxf --help' for more information.\n";
+
+// The table alone is a run of its own, and goes to standard output as the
+// drawings do: once, and never under two names.
+TEST(PointsTable, IsOneOutputOfTheRun) {
+  TempFolder folder;
+  const ToolRun alone = RunTool({"--points-csv=-"});
+  EXPECT_EQ(alone.exitCode, 0) << alone.err;
+  EXPECT_EQ(alone.out.rfind("element,name,part,x,y,z\nplate,,0,-0.5,-0.25,\n", 0), 0u);
+  EXPECT_EQ(alone.err, "");
+
+  const std::string same = folder.File("same");
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--points-csv=-", "-o", "-"}, "-o and --points-csv cannot both be standard output"},
+      {{"--points-csv=" + same, "--svg=" + same}, "--svg and --points-csv name the same file"},
+      {{"--points-csv=-", "--eot-csv"}, "--eot-csv and --points-csv both write to standard output"},
+      {{"--points-csv="}, "--points-csv needs a file name"},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = RunTool(c.args);
+    EXPECT_EQ(run.exitCode, 2) << c.message;
+    EXPECT_EQ(run.err, kPrefix + c.message + "\n" + kTryHelp);
+    EXPECT_EQ(run.out, "");
+  }
+  EXPECT_EQ(folder.EntryCount(), 0u);
+}
+
+}  // namespace
