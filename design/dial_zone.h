@@ -39,10 +39,10 @@ struct DialZone {
 double ZoneMeridian(const DialZone& zone, double longitude);
 
 // The hours the zone's clock stood ahead of Universal Time when it showed
-// `moment`: its whole-hour offset, one more under daylight saving (an
-// unchosen zone's 13 hours behind too). A zone with rules of its own would
-// read them for that day. None for local apparent time: the sun's own time
-// has no fixed offset from Universal Time.
+// `moment`: its whole-hour offset (an unchosen zone's is -13), one more
+// under daylight saving. A zone with rules of its own reads them for that
+// day here. None for local apparent time: the sun's own time keeps no
+// fixed offset from Universal Time.
 std::optional<double> ClockOffsetAt(const DialZone& zone, const ClockMoment& moment);
 
 }  // namespace design

@@ -12,8 +12,9 @@ namespace {
 constexpr double kDegreesPerHour = 15;
 constexpr double kMinutesPerDegree = 4;
 
-// The sun at Universal Time `hoursUt` of the moment's date, and the hour
-// angle the equation of time then gives local mean time.
+// The sun at Universal Time `hoursUt` of the moment's date: its
+// declination, and its apparent hour angle at the site, the mean one moved
+// by the equation of time.
 struct SunState {
   double declination;
   double hourAngle;
