@@ -57,7 +57,7 @@ const Site kSites[] = {
 // The meridian whose mean time the clock keeps, west positive, by this
 // test's own rule: 15 degrees an hour, summer time an hour further east.
 double ClockMeridian(const DialZone& zone, bool daylightSaving) {
-  return -15.0 * zone.gmtOffset - (daylightSaving ? 15 : 0);
+  return -zone.offsetMinutes / 4.0 - (daylightSaving ? zone.summerShiftMinutes / 4.0 : 0);
 }
 
 double Sign(const Site& site) { return site.latitude < 0 ? -1 : 1; }
