@@ -1,0 +1,51 @@
+#include "zones/zone_names.h"
+
+#include <algorithm>
+
+#include "platform/whole_file.h"
+
+namespace zones {
+namespace {
+
+// The word at `index` of a line, words separated by spaces or tabs.
+std::string_view Word(std::string_view line, int index) {
+  std::size_t start = 0;
+  for (int i = 0;; ++i) {
+    start = line.find_first_not_of(" \t", start);
+    if (start == std::string_view::npos) return {};
+    const std::size_t end = std::min(line.find_first_of(" \t", start), line.size());
+    if (i == index) return line.substr(start, end - start);
+    start = end;
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> ReadZoneNames(std::string_view list) {
+  std::vector<std::string> names;
+  while (!list.empty()) {
+    const std::size_t end = std::min(list.find('\n'), list.size());
+    const std::string_view line = list.substr(0, end);
+    list.remove_prefix(std::min(end + 1, list.size()));
+    const std::string_view kind = Word(line, 0);
+    const std::string_view name = kind == "Z" ? Word(line, 1) : kind == "L" ? Word(line, 2) : "";
+    if (!name.empty()) names.emplace_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
+const std::vector<std::string>& ZoneNames() {
+  static const std::vector<std::string> names = [] {
+    const platform::WholeFile file = platform::ReadWholeFile(kZoneNameList);
+    return ReadZoneNames(file.bytes);
+  }();
+  return names;
+}
+
+bool IsZoneName(std::string_view name, const std::vector<std::string>& names) {
+  return std::binary_search(names.begin(), names.end(), name);
+}
+
+}  // namespace zones
