@@ -19,6 +19,7 @@
 #include "options/design_options.h"
 #include "options/dial_maker_options.h"
 #include "options/option_values.h"
+#include "options/zone_value.h"
 #include "options/options.h"
 #include "platform/gui/system_text.h"
 
@@ -153,7 +154,7 @@ int ZoneItem(std::string_view value) {
     case design::DialZone::Kind::GmtOffset:
       break;
   }
-  return zone.gmtOffset + kGreenwichItem;
+  return zone.offsetMinutes / design::DialZone::kMinutesPerHour + kGreenwichItem;
 }
 
 // A gnomon length is a number followed at once by its unit's two letters.

@@ -97,6 +97,9 @@ struct OptionRow {
   // For an option whose value may be left out, the value it then takes
   // ("--analemma" is "--analemma=noon"); empty for every other option.
   std::string_view valueWhenLeftOut = {};
+  // A shell command whose output lines the completion offers beside
+  // `suggestions`, for values the system lists (the zone names).
+  std::string_view suggestionsCommand = {};
 };
 
 // Every option, in the order of --help.

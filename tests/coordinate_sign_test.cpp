@@ -52,7 +52,9 @@ TEST(CoordinateSign, IsTheDegreesNumbersSignAndMinutesTakeNone) {
       {{"--zone=012"}, {"--zone=12"}, ""},
       {{"--zone=-0005"}, {"--zone=-5"}, ""},
       {{"--zone=+000"}, {"--zone=0"}, ""},
-      {{"--zone=00014"}, {}, "--zone takes a GMT offset from -12 to +13, LAT or none, not '00014'"},
+      {{"--zone=00014"}, {"--zone=14"}, ""},
+      {{"--zone=00015"}, {}, "--zone takes an offset from -12:00 to +14:00 (such as +5:30), a "
+                             "zone name (such as Europe/Paris), LAT or none, not '00015'"},
       {{"--zone=0000000000000000000012"}, {"--zone=12"}, ""},
   };
   for (const SignCase& c : cases) {
