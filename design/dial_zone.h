@@ -32,7 +32,7 @@ struct DialZone {
   int summerShiftMinutes = kMinutesPerHour;
   // The zone's name when the clock was chosen by one ("Asia/Kolkata"), for
   // the drawing's caption; empty for an offset.
-  std::string name;
+  std::string name = {};
 
   static DialZone Gmt(int hours, bool daylightSaving = false) {
     return Offset(hours * kMinutesPerHour, daylightSaving);
