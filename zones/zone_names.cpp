@@ -27,8 +27,12 @@ std::vector<std::string> ReadZoneNames(std::string_view list) {
     const std::size_t end = std::min(list.find('\n'), list.size());
     const std::string_view line = list.substr(0, end);
     list.remove_prefix(std::min(end + 1, list.size()));
-    const std::string_view kind = Word(line, 0);
-    const std::string_view name = kind == "Z" ? Word(line, 1) : kind == "L" ? Word(line, 2) : "";
+    // Most lines are rules and a zone's later lines: one look at the first
+    // two letters passes them by.
+    const bool zone = line.starts_with("Z ") || line.starts_with("Z\t");
+    const bool link = line.starts_with("L ") || line.starts_with("L\t");
+    if (!zone && !link) continue;
+    const std::string_view name = Word(line, zone ? 1 : 2);
     if (!name.empty()) names.emplace_back(name);
   }
   std::sort(names.begin(), names.end());
