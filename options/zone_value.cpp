@@ -58,15 +58,11 @@ bool IsNameText(std::string_view text) {
 // and of the window's "GMT +5": the name is refused with the offset it
 // stands for.
 void RefuseGmtNames(std::string_view name) {
-  std::string_view rest = name;
-  if (rest.starts_with("Etc/")) rest.remove_prefix(4);
-  if (!rest.starts_with("GMT") || rest.size() < 5 || (rest[3] != '+' && rest[3] != '-')) return;
-  const std::optional<int> hours = HourDigits(rest.substr(4));
+  const std::optional<int> hours = zones::ReversedGmtHours(name);
   if (!hours) return;
-  const int offset = rest[3] == '+' ? -*hours : *hours;
   throw ValueRefusal("zone", "--zone: " + QuotedEcho(name) + " counts hours west of Greenwich, the " +
-                   "opposite of an offset's sign; for its clock type --zone=" +
-                   design::OffsetText(offset * kMinutesPerHour));
+                                 "opposite of an offset's sign; for its clock type --zone=" +
+                                 design::OffsetText(*hours * kMinutesPerHour));
 }
 
 // A name that would lead GLib to a file, or that reads as a POSIX rule.

@@ -48,6 +48,19 @@ const std::vector<std::string>& ZoneNames() {
   return names;
 }
 
+std::optional<int> ReversedGmtHours(std::string_view name) {
+  if (name.starts_with("Etc/")) name.remove_prefix(4);
+  if (!name.starts_with("GMT") || name.size() < 5 || (name[3] != '+' && name[3] != '-')) {
+    return std::nullopt;
+  }
+  const std::string_view digits = name.substr(4);
+  if (digits.size() > 2 || digits.find_first_not_of("0123456789") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  const int hours = std::stoi(std::string(digits));
+  return name[3] == '+' ? -hours : hours;
+}
+
 bool IsZoneName(std::string_view name, const std::vector<std::string>& names) {
   return std::binary_search(names.begin(), names.end(), name);
 }

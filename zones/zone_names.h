@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,11 @@ std::vector<std::string> ReadZoneNames(std::string_view list);
 // The system's names, read once from kZoneNameList; empty when it cannot be
 // read.
 const std::vector<std::string>& ZoneNames();
+
+// Whether `name` is one of the Etc/GMT+N names (or GMT+N), whose sign counts
+// hours west of Greenwich, the opposite of an offset's: N, signed as an
+// offset (Etc/GMT+5 gives -5), or none for any other name.
+std::optional<int> ReversedGmtHours(std::string_view name);
 
 // Whether `name` is one of `names`, exactly as it is spelt there.
 bool IsZoneName(std::string_view name, const std::vector<std::string>& names);

@@ -9,8 +9,8 @@
 namespace zones {
 namespace {
 
-// Every six hours over the year: no clock changes for less than that.
-constexpr std::chrono::hours kStep{6};
+// Once a day over the year: no zone keeps an offset for less than a day.
+constexpr std::chrono::hours kStep{24};
 constexpr std::chrono::days kYear{366};
 
 // GLib's time zone functions, looked up once, when a name is first asked
