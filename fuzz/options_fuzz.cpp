@@ -18,6 +18,7 @@
 #include "drawing/print_length.h"
 #include "options/option_values.h"
 #include "options/options.h"
+#include "options/zone_value.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
 #include "safe_message.h"

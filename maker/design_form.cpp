@@ -159,11 +159,18 @@ const design_file::DesignKey* KeyNamed(std::string_view key) {
   return nullptr;
 }
 
-std::optional<std::string> ValueOf(const design_file::Design& design, std::string_view key) {
+std::optional<std::string> KeptValue(const design_file::Design& design, std::string_view key) {
   for (const design_file::DesignValue& entry : design) {
     if (entry.key == key) return entry.value;
   }
   return std::nullopt;
+}
+
+// The offsets a design keeps beside its zone's name, unless it says none.
+std::optional<std::string> KeptZoneOffsets(const design_file::Design& design) {
+  const std::optional<std::string> offsets = KeptValue(design, "zone-offsets");
+  if (offsets && options::MeansAbsent("zone-offsets", *offsets)) return std::nullopt;
+  return offsets;
 }
 
 std::string FlagText(bool on) {
@@ -286,9 +293,11 @@ void DesignForm::Show(const design_file::Design& design) {
   for (const design_file::DesignValue& entry : design) {
     const std::string_view key = entry.key;
     const std::string& value = entry.value;
+    // The form already shows the option as not given.
+    if (options::MeansAbsent(key, value)) continue;
     if (key == "lat") ShowCoordinate(value, *latitude_, *latitudeSide_, kLatitudeSides);
     if (key == "long") ShowCoordinate(value, *longitude_, *longitudeSide_, kLongitudeSides);
-    if (key == "zone") zone_->ShowZone(value, ValueOf(design, "zone-offsets"));
+    if (key == "zone") zone_->ShowZone(value, KeptZoneOffsets(design));
     if (key == "dst") summerTime_->setChecked(value == design_file::kTrue);
     if (key == "eot-table") correctionTable_->setChecked(value == design_file::kTrue);
     if (key == "dual-numerals") dualNumerals_->setChecked(value == design_file::kTrue);

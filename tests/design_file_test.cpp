@@ -110,16 +110,16 @@ TEST(DesignFile, RefusesEachLineItCannotTakeWithItsFileAndLine) {
       {head + "zone=+14:01\n",
        "dial.sundial:3: --zone takes an offset from -12:00 to +14:00 (such as +5:30), a zone "
        "name (such as Europe/Paris), LAT or none, not '+14:01'"},
-      {head + "minutes=7\n", "dial.sundial:3: --minutes takes 30, 20, 15, 10 or 5, not '7'"},
+      {head + "minutes=7\n", "dial.sundial:3: --minutes takes 30, 20, 15, 10, 5 or off, not '7'"},
       {head + "minutes=\x1b[2J\n",
-       "dial.sundial:3: --minutes takes 30, 20, 15, 10 or 5, not '\\x1b[2J'"},
+       "dial.sundial:3: --minutes takes 30, 20, 15, 10, 5 or off, not '\\x1b[2J'"},
       {head + "paper=a5\n", "dial.sundial:3: --paper takes a4, letter or a3, not 'a5'"},
       {head + "date-lines=weeks\n",
-       "dial.sundial:3: --date-lines takes solstices, zodiac or months, not 'weeks'"},
-      {head + "analemma=dusk\n", "dial.sundial:3: --analemma takes noon or hours, not 'dusk'"},
+       "dial.sundial:3: --date-lines takes solstices, zodiac, months or off, not 'weeks'"},
+      {head + "analemma=dusk\n", "dial.sundial:3: --analemma takes noon, hours or off, not 'dusk'"},
       {head + "gnomon-length=2km\n",
        "dial.sundial:3: --gnomon-length takes a positive number and a unit mm, cm or in, such "
-       "as 100mm or 2.5in, not '2km'"},
+       "as 100mm or 2.5in, or none, not '2km'"},
       {head + "nodus=1.5\n",
        "dial.sundial:3: --nodus must be more than 0 and at most 1 gnomon length (the gnomon's "
        "length, --gnomon-length on paper)"},
