@@ -7,11 +7,11 @@
 namespace dxf {
 namespace {
 
-// A text as DXF text holds it: ASCII as it is, any other character as the
-// escape \U+XXXX that CAD programs show as that character, so that the file
-// stays ASCII. The escape has four digits: a character beyond them is "?".
-std::string DxfText(const std::string& text) {
-  if (drawing::IsAscii(text)) return text;
+// A text that is not ASCII as DXF text holds it: each other character as
+// the escape \U+XXXX that CAD programs show as that character, so that the
+// file stays ASCII. The escape has four digits: a character beyond them is
+// "?".
+std::string EscapedText(const std::string& text) {
   constexpr char kHex[] = "0123456789ABCDEF";
   std::string escaped;
   for (const char32_t c : drawing::CodePoints(text)) {
@@ -189,7 +189,12 @@ void DxfWriter::TextRecord(const std::string& height, const std::string& text, d
   Group(DxfLines, "40", height);
   Group(DxfLines, "50", FormatGeneral(rotation));
   Group(DxfLines, "72", kCentred);
-  Group(DxfLines, "1", DxfText(text));
+  // Nearly every text is ASCII, written as it is.
+  if (drawing::IsAscii(text)) {
+    Group(DxfLines, "1", text);
+  } else {
+    Group(DxfLines, "1", EscapedText(text));
+  }
   Group(DxfLines, "10", LengthText(x));
   Group(DxfLines, "20", LengthText(y));
   Group(DxfLines, "11", LengthText(x));

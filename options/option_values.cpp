@@ -127,7 +127,7 @@ design::AngleTexts CoordinateValue(std::string_view text, std::string_view optio
     throw UsageError(std::string(option) + " takes a sign or a letter " +
                      std::string(hemisphere.letters) + ", not both: " + QuotedEcho(whole));
   }
-  if (hemisphere.negative) parts[0].insert(0, "-");
+  if (hemisphere.negative) parts[0] = std::string(1, '-').append(parts[0]);
   return {DegreesForBoxes(parts[0], decimalSeparator), parts[1], parts[2]};
 }
 
