@@ -7,6 +7,7 @@
 #include "design/correction_table.h"
 #include "design/dial_marks.h"
 #include "design/fixed_frame.h"
+#include "design/horizontal_face.h"
 #include "design/hour_lines.h"
 #include "design/placed_texts.h"
 #include "design/read_angle.h"
@@ -83,6 +84,9 @@ std::vector<std::string> DrawDial(drawing::DrawingSink& into, double latitude, d
                                   const DesignInputs& inputs, const DialOptions& options) {
   const DialZone& zone = inputs.zone;
   PlacedTexts sink(into);
+  const std::optional<double> nodus =
+      HasNodus(zone, options) ? std::optional(NodusOf(latitude, options)) : std::nullopt;
+  sink.SetFacePoints(HorizontalFacePoints(latitude, nodus));
   DrawFixedFrame(sink, latitude, options.styleThickness);
   DrawHourLines(sink, latitude, longitude, zone, options);
   if (options.correctionTable && CorrectionTableApplies(zone)) DrawCorrectionTable(sink);

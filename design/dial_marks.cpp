@@ -206,8 +206,10 @@ void DrawAnalemmas(PlacedTexts& sink, const AnalemmaSite& site, AnalemmaTimes ti
   std::vector<std::vector<Polyline>> figures;
   for (const int hour : hours) {
     figures.push_back(Analemma(site, hour));
+    sink.SetLineMeaning(drawing::LineMeaning::Analemma(hour, 0));
     DrawChains(sink, MarkKind::Analemma, figures.back());
   }
+  sink.SetLineMeaning({});
   // One set of month names is enough to read every figure's ticks by:
   // noon's, whose figure stands clearest.
   for (std::size_t i = 0; i < hours.size(); ++i) {
@@ -247,14 +249,17 @@ std::string OtherClockNumber(int hour, const DialZone& zone) {
   return number + (past < 10 ? ":0" : ":") + std::to_string(past);
 }
 
+bool HasNodus(const DialZone& zone, const DialOptions& options) {
+  const bool analemma = options.analemma != AnalemmaTimes::None && ClockMarksApply(zone);
+  return options.nodus || options.dateLines || analemma;
+}
+
 std::vector<std::string> DrawDialMarks(PlacedTexts& sink, double latitude, double longitude,
                                        const DialZone& zone, const DialOptions& options) {
   std::vector<std::string> notes;
   const bool analemma = options.analemma != AnalemmaTimes::None && ClockMarksApply(zone);
   const double nodus = NodusOf(latitude, options);
-  if (options.nodus || options.dateLines || analemma) {
-    DrawNodus(sink, latitude, nodus, options.gnomonLength);
-  }
+  if (HasNodus(zone, options)) DrawNodus(sink, latitude, nodus, options.gnomonLength);
   // The date labels first: a short line near the plate's edge leaves them
   // little room, and the numerals may move along their lines.
   // At the equator the style lies on the plate and casts no line at all.

@@ -27,6 +27,10 @@ inline constexpr const char* kNoAnalemmaOnLat =
 // or DefaultNodus for the date lines drawn (the solstices' when none).
 double NodusOf(double latitude, const DialOptions& options);
 
+// Whether the dial has a nodus: one given, or one the date lines or the
+// analemma are cast from.
+bool HasNodus(const DialZone& zone, const DialOptions& options);
+
 // The number the other clock shows when the dial's clock shows `hour`:
 // summer time is the zone's shift later ("3" after "2" for an hour, "2:30"
 // at Lord Howe's half hour), standard time as much earlier.

@@ -10,6 +10,14 @@ constexpr int kNotChosenOffsetMinutes = -13 * DialZone::kMinutesPerHour;
 
 }  // namespace
 
+std::optional<double> ClockOffsetAt(const DialZone& zone, const ClockMoment& /*moment*/) {
+  if (zone.kind == DialZone::Kind::LocalApparentTime) return std::nullopt;
+  const int offset =
+      zone.kind == DialZone::Kind::NotChosen ? kNotChosenOffsetMinutes : zone.offsetMinutes;
+  const int clock = offset + (zone.daylightSaving ? zone.summerShiftMinutes : 0);
+  return static_cast<double>(clock) / DialZone::kMinutesPerHour;
+}
+
 // A whole-hour offset gives exactly the multiple of 15 it always gave: the
 // minutes and the quarter are exact in a double.
 double ZoneMeridian(const DialZone& zone, double longitude) {

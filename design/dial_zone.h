@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
+
+#include "design/clock_moment.h"
 
 namespace design {
 
@@ -72,5 +75,12 @@ std::string OffsetText(int minutes);
 // Whether the dial's drawing names its clock in a caption: a zone chosen by
 // name, or an offset that is not whole hours.
 bool ZoneNeedsCaption(const DialZone& zone);
+
+// The hours the zone's clock stood ahead of Universal Time when it showed
+// `moment`: its offset (5.5 for +5:30; an unchosen zone's is -13), with the
+// zone's summer shift under daylight saving. A zone with rules of its own reads them for that
+// day here. None for local apparent time: the sun's own time keeps no
+// fixed offset from Universal Time.
+std::optional<double> ClockOffsetAt(const DialZone& zone, const ClockMoment& moment);
 
 }  // namespace design
