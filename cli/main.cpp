@@ -114,6 +114,6 @@ int main(int argc, char** argv) {
   if (options.version) return FinishStandardOutput(cli::VersionText());
   if (options.placesQuery) return ListPlaces(*options.placesQuery);
   // A town taken silently could be the wrong one: a wrong dial.
-  if (options.place) Diagnose(options::PlaceTakenText(*options.place));
+  if (options.place) Diagnose(options::PlaceTakenText(*options.place, options.inputs.zone));
   return Run(options);
 }

@@ -11,6 +11,7 @@
 #include "design/hour_lines.h"
 #include "design/placed_texts.h"
 #include "design/read_angle.h"
+#include "design/site_caption.h"
 #include "design/status_texts.h"
 #include "drawing/tee_sink.h"
 #include "platform/atomic_file.h"
@@ -80,7 +81,8 @@ double ReadCoordinate(const AngleTexts& texts, CoordinateBox degreesBox,
 // Everything on the plate, in the order every format receives it; returns
 // what could not be drawn as asked.
 std::vector<std::string> DrawDial(drawing::DrawingSink& into, double latitude, double longitude,
-                                  const DialZone& zone, const DialOptions& options) {
+                                  const DesignInputs& inputs, const DialOptions& options) {
+  const DialZone& zone = inputs.zone;
   PlacedTexts sink(into);
   const std::optional<double> nodus =
       HasNodus(zone, options) ? std::optional(NodusOf(latitude, options)) : std::nullopt;
@@ -88,8 +90,13 @@ std::vector<std::string> DrawDial(drawing::DrawingSink& into, double latitude, d
   DrawFixedFrame(sink, latitude, options.styleThickness);
   DrawHourLines(sink, latitude, longitude, zone, options);
   if (options.correctionTable && CorrectionTableApplies(zone)) DrawCorrectionTable(sink);
-  if (!WantsDialMarks(options)) return {};
-  return DrawDialMarks(sink, latitude, longitude, zone, options);
+  std::vector<std::string> notes;
+  if (WantsDialMarks(options)) notes = DrawDialMarks(sink, latitude, longitude, zone, options);
+  // Last, so that it keeps clear of every other text.
+  if (WantsSiteCaption(zone, inputs.placeLabel)) {
+    DrawSiteCaption(sink, SiteCaptionText(latitude, longitude, zone, inputs.placeLabel));
+  }
+  return notes;
 }
 
 DesignResult Ended(DesignResult result, DesignOutcome outcome, const char* statusText,
@@ -119,7 +126,7 @@ DesignResult RunDesign(const DesignInputs& inputs, std::string_view decimalSepar
     }
 
     drawing::TeeSink tee = DrawInto(outputs);
-    const std::vector<std::string> notes = DrawDial(tee, latitude, longitude, inputs.zone, options);
+    const std::vector<std::string> notes = DrawDial(tee, latitude, longitude, inputs, options);
 
     status.ShowStatus(SavingText(outputs), true);
     if (Save(outputs, result)) {
@@ -152,7 +159,7 @@ DesignResult DrawDesign(const DesignInputs& inputs, std::string_view decimalSepa
       result.outcome = DesignOutcome::LongitudeRejected;
       return result;
     }
-    result.warnings = DrawDial(sink, latitude, longitude, inputs.zone, options);
+    result.warnings = DrawDial(sink, latitude, longitude, inputs, options);
     return result;
   } catch (const std::exception& error) {
     result.reason = error.what();

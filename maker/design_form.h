@@ -13,6 +13,10 @@ class QComboBox;
 class QLineEdit;
 
 namespace maker {
+class ZoneList;
+}
+
+namespace maker {
 
 class PlaceCompletion;
 
@@ -72,7 +76,7 @@ class DesignForm : public QWidget {
   QComboBox* latitudeSide_;
   QLineEdit* longitude_;
   QComboBox* longitudeSide_;
-  QComboBox* zone_;
+  ZoneList* zone_;
   QCheckBox* summerTime_;
   QComboBox* minutes_;
   QLineEdit* styleThickness_;

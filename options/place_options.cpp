@@ -103,6 +103,7 @@ std::vector<std::string> PlaceArguments(const places::Place& town, const ParseSt
   std::vector<std::string> words;
   if (!commandLine.latitude.Given()) words.push_back("--lat=" + site.latitude);
   if (!commandLine.longitude.Given()) words.push_back("--long=" + site.longitude);
+  if (!commandLine.zoneGiven && !town.zone.empty()) words.push_back("--zone=" + town.zone);
   if (commandLine.options.localeNumbers && !words.empty()) {
     throw UsageError("--locale-numbers cannot be given with --place: its coordinates use '.'");
   }
@@ -110,9 +111,16 @@ std::vector<std::string> PlaceArguments(const places::Place& town, const ParseSt
   return words;
 }
 
-std::string PlaceTakenText(const places::Place& town) {
-  return places::PlaceLabel(town) + ": " + Hemisphere(town.latitude, 'N', 'S', "\u00b0 ") +
-         ", " + Hemisphere(town.longitude, 'E', 'W', "\u00b0 ") + ", " + town.zone;
+std::string PlaceTakenText(const places::Place& town, const design::DialZone& zone) {
+  std::string text = places::PlaceLabel(town) + ": " +
+                     Hemisphere(town.latitude, 'N', 'S', "\u00b0 ") + ", " +
+                     Hemisphere(town.longitude, 'E', 'W', "\u00b0 ") + ", " + town.zone;
+  if (zone.name != town.zone) return text;
+  text += " (UTC" + design::OffsetText(zone.offsetMinutes);
+  if (zone.summerShiftMinutes != 0) {
+    text += ", summer UTC" + design::OffsetText(zone.offsetMinutes + zone.summerShiftMinutes);
+  }
+  return text + ")";
 }
 
 std::string PlacesListing(const std::string& query) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "design/dial_zone.h"
 #include "places/place.h"
 
 namespace options {
@@ -32,17 +33,20 @@ struct PlaceSite {
 };
 PlaceSite SiteOfPlace(const places::Place& town);
 
-// The words that give `town`'s latitude, longitude and name, to stand
-// before the command line's own, which override them: a coordinate the
+// The words that give `town`'s latitude, longitude, zone (by its name, as
+// --zone=NAME would) and name, to stand before the command line's own,
+// which override them: a --zone the command line gives leaves the town's
+// out, and a coordinate the
 // command line gives in any form is left out, so that --lat-deg replaces
 // the place's latitude rather than clashing with it. Throws UsageError with
 // --locale-numbers, whose separator is not these words' ".".
 std::vector<std::string> PlaceArguments(const places::Place& town, const ParseState& commandLine);
 
-// What --place says on standard error it took, its hemispheres spelled out:
+// What --place says on standard error it took, its hemispheres spelled out,
+// and the offsets of its zone when the dial reads that zone (`zone`):
 // "Adelaide, South Australia, Australia: 34.9287° S, 138.5986° E,
-// Australia/Adelaide".
-std::string PlaceTakenText(const places::Place& town);
+// Australia/Adelaide (UTC+9:30, summer UTC+10:30)".
+std::string PlaceTakenText(const places::Place& town, const design::DialZone& zone);
 
 // What --places prints: each town whose name begins with `query`, most
 // populous first, one a line, tab-separated: name, region, country,

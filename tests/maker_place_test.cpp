@@ -26,6 +26,14 @@ bool GazetteerLoaded() {
   return false;
 }
 
+// The value of `key` in `design`, or "" when it holds none.
+std::string ValueOf(const Design& design, std::string_view key) {
+  for (const design_file::DesignValue& value : design) {
+    if (value.key == key) return value.value;
+  }
+  return "";
+}
+
 class MakerPlace : public MakerTest {
  protected:
   // Types `text` into the place field and waits for the list of towns.
@@ -67,23 +75,25 @@ TEST_F(MakerPlace, OffersTheTownsAsTheNameIsTypedAndFillsTheSiteOfTheOneChosen) 
   EXPECT_EQ(Find<QComboBox>("LongitudeSide")->currentText(), QStringLiteral("E"));
   EXPECT_TRUE(window.Form().Valid());
   const Design design = window.Form().CurrentDesign();
-  ASSERT_GE(design.size(), 3u);
-  EXPECT_EQ(design[0], (design_file::DesignValue{"lat", "-34.92866"}));
-  EXPECT_EQ(design[1], (design_file::DesignValue{"long", "-138.59863"}));
-  EXPECT_EQ(design[2], (design_file::DesignValue{"place", "Adelaide, South Australia, Australia"}));
+  EXPECT_EQ(ValueOf(design, "lat"), "-34.92866");
+  EXPECT_EQ(ValueOf(design, "long"), "-138.59863");
+  EXPECT_EQ(ValueOf(design, "place"), "Adelaide, South Australia, Australia");
+  EXPECT_EQ(ValueOf(design, "zone"), "Australia/Adelaide");
+  EXPECT_EQ(ValueOf(design, "zone-offsets"), "+9:30,+10:30");
 
-  // Typing over the town's name keeps its site and drops its name.
+  // Typing over the town's name keeps its site and clock and drops its name.
   Offered(QStringLiteral("zür"));
   const Design typedOver = window.Form().CurrentDesign();
-  EXPECT_EQ(typedOver[0], (design_file::DesignValue{"lat", "-34.92866"}));
-  EXPECT_NE(typedOver[2].key, "place");
+  EXPECT_EQ(ValueOf(typedOver, "lat"), "-34.92866");
+  EXPECT_EQ(ValueOf(typedOver, "zone"), "Australia/Adelaide");
+  EXPECT_EQ(ValueOf(typedOver, "place"), "");
 }
 
 TEST_F(MakerPlace, ShowsADesignsPlaceAsItsLabelAndGivesItBack) {
   maker::MakerWindow& window = OpenWindow();
-  const Design garden = {{"lat", "40"},           {"long", "-20"},   {"place", "Our garden"},
-                         {"zone", "1"},           {"dst", "false"},  {"paper", "a4"},
-                         {"eot-table", "false"},  {"dual-numerals", "false"}};
+  const Design garden = {{"lat", "40"},          {"long", "-20"},  {"place", "Our garden"},
+                         {"zone", "1"},          {"dst", "false"}, {"paper", "a4"},
+                         {"eot-table", "false"}, {"dual-numerals", "false"}};
   window.Form().Show(garden);
   EXPECT_EQ(Find<QLineEdit>("Place")->text(), QStringLiteral("Our garden"));
   EXPECT_EQ(window.Form().CurrentDesign(), garden);

@@ -33,17 +33,27 @@ struct Taken {
 TEST(PlaceOption, DrawsTheTownsSiteAndSaysWhichTownItTook) {
   const Taken towns[] = {
       {"Adelaide",
-       {"--lat=-34.92866", "--long=-138.59863",
+       {"--lat=-34.92866", "--long=-138.59863", "--zone=Australia/Adelaide",
         "--place-label=Adelaide, South Australia, Australia"},
-       "Adelaide, South Australia, Australia: 34.9287° S, 138.5986° E, Australia/Adelaide"},
+       "Adelaide, South Australia, Australia: 34.9287° S, 138.5986° E, Australia/Adelaide "
+       "(UTC+9:30, summer UTC+10:30)"},
       {"reykjavík",
-       {"--lat=64.13548", "--long=21.89541", "--place-label=Reykjavik, Capital Region, Iceland"},
-       "Reykjavik, Capital Region, Iceland: 64.1355° N, 21.8954° W, Atlantic/Reykjavik"},
+       {"--lat=64.13548", "--long=21.89541", "--zone=Atlantic/Reykjavik",
+        "--place-label=Reykjavik, Capital Region, Iceland"},
+       "Reykjavik, Capital Region, Iceland: 64.1355° N, 21.8954° W, Atlantic/Reykjavik (UTC+0)"},
       {"St. John's",
-       {"--lat=47.56494", "--long=52.70931",
+       {"--lat=47.56494", "--long=52.70931", "--zone=America/St_Johns",
         "--place-label=St. John's, Newfoundland and Labrador, Canada"},
        "St. John's, Newfoundland and Labrador, Canada: 47.5649° N, 52.7093° W, "
-       "America/St_Johns"},
+       "America/St_Johns (UTC-3:30, summer UTC-2:30)"},
+      {"Kathmandu",
+       {"--lat=27.70169", "--long=-85.3206", "--zone=Asia/Kathmandu",
+        "--place-label=Kathmandu, Bagmati Province, Nepal"},
+       "Kathmandu, Bagmati Province, Nepal: 27.7017° N, 85.3206° E, Asia/Kathmandu (UTC+5:45)"},
+      {"kolkata",
+       {"--lat=22.56263", "--long=-88.36304", "--zone=Asia/Kolkata",
+        "--place-label=Kolkata, State of West Bengal, India"},
+       "Kolkata, State of West Bengal, India: 22.5626° N, 88.3630° E, Asia/Kolkata (UTC+5:30)"},
   };
   for (const Taken& town : towns) {
     SCOPED_TRACE(town.place);
@@ -56,13 +66,22 @@ TEST(PlaceOption, DrawsTheTownsSiteAndSaysWhichTownItTook) {
 
 TEST(PlaceOption, GivesWayToTheCommandLinesOwnValues) {
   const std::string label = "--place-label=Adelaide, South Australia, Australia";
+  const std::string zone = "--zone=Australia/Adelaide";
   EXPECT_EQ(Drawing({"--place=Adelaide", "--lat=10"}),
-            Drawing({"--lat=10", "--long=-138.59863", label}));
+            Drawing({"--lat=10", "--long=-138.59863", zone, label}));
   // A coordinate given box by box replaces the place's instead of clashing.
   EXPECT_EQ(Drawing({"--lat-deg=10", "--place=Adelaide"}),
-            Drawing({"--lat=10", "--long=-138.59863", label}));
+            Drawing({"--lat=10", "--long=-138.59863", zone, label}));
+  EXPECT_EQ(Drawing({"--place=Adelaide", "--dst"}),
+            Drawing({"--lat=-34.92866", "--long=-138.59863", zone, "--dst", label}));
   EXPECT_EQ(Drawing({"--place=Adelaide", "--zone=LAT"}),
             Drawing({"--lat=-34.92866", "--long=-138.59863", "--zone=LAT", label}));
+}
+
+TEST(PlaceOption, NamesTheTownInTheDrawingsCaption) {
+  const ToolRun run = RunTool({"--place=Sao Paulo", "--svg=-"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("S\u00e3o Paulo, S\u00e3o Paulo, Brazil"), std::string::npos);
 }
 
 TEST(PlacesOption, ListsTheTownsTabSeparatedMostPopulousFirstAndDrawsNothing) {
@@ -123,15 +142,20 @@ TEST(PlaceInDesign, IsALabelNeverLookedUpAndTheCommandLinesPlaceReplacesIt) {
   TempFolder folder;
   const std::string design = folder.File("garden.sundial");
   // The label names no town of the gazetteer: a design draws what it holds.
-  WriteFile(design, "[design]\nformat=1\nplace=Our garden, Atlantis\nlat=40\nlong=-20\nzone=1\n");
+  WriteFile(design,
+            "[design]\nformat=1\nplace=Our garden, Atlantis\nlat=40\nlong=-20\nzone=1\n");
   const ToolRun kept = RunTool({"--design=" + design, "-o-"});
   EXPECT_EQ(kept.exitCode, 0) << kept.err;
   EXPECT_EQ(kept.err, "");
   EXPECT_EQ(kept.out,
             Drawing({"--lat=40", "--long=-20", "--zone=1", "--place-label=Our garden, Atlantis"}));
-  // The command line's town replaces the design's site and its name.
+  // The command line's town replaces the design's site, its clock (with the
+  // offsets kept for a zone's name) and its name.
+  WriteFile(design,
+            "[design]\nformat=1\nplace=Our garden\nlat=40\nlong=-20\nzone=Asia/Kolkata\n"
+            "zone-offsets=+5:30,+5:30\n");
   EXPECT_EQ(Drawing({"--design=" + design, "--place=Adelaide"}),
-            Drawing({"--lat=-34.92866", "--long=-138.59863",
+            Drawing({"--lat=-34.92866", "--long=-138.59863", "--zone=Australia/Adelaide",
                      "--place-label=Adelaide, South Australia, Australia"}));
   WriteFile(design, "[design]\nformat=1\nplace=\n");
   const ToolRun empty = RunTool({"--design=" + design, "-o-"});
