@@ -58,9 +58,9 @@ const OptionRow kOptions[] = {
     {"long-sec", 0, "NUMBER", OptionGroup::Site, InDesign::No, "longitude seconds", "",
      [](State& s, Value v) { s.longitude.boxes[2] = v; }},
     {"place", 0, "NAME", OptionGroup::Site, InDesign::Yes,
-     "the latitude and longitude of the town NAME, from\nthe gazetteer: the most populous town of that\n"
-     "name, else the most populous whose name begins\nwith it; NAME, REGION or NAME, COUNTRY narrows it\n"
-     "(Portland, Maine); says on standard error which\ntown it took",
+     "the latitude, longitude and time zone of the town\nNAME, from the gazetteer: the most populous town\n"
+     "of that name, else the most populous whose name\nbegins with it; NAME, REGION or NAME, COUNTRY\n"
+     "narrows it (Portland, Maine); says on standard\nerror which town it took",
      "", [](State& s, Value v) { s.place = PlaceNameValue(v, "--place"); }, nullptr, nullptr, {},
      {}, {}, "place-label"},
     {"places", 0, "QUERY", OptionGroup::Site, InDesign::No,

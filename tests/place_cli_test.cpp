@@ -97,6 +97,9 @@ TEST(PlacesOption, ListsTheTownsTabSeparatedMostPopulousFirstAndDrawsNothing) {
   EXPECT_EQ(south.out.substr(0, south.out.find('\n')),
             "Adelaide\tSouth Australia\tAustralia\t34.9287S\t138.5986E\tAustralia/Adelaide\t"
             "1225235");
+  // What it prints can be pasted: the letters give the tool's signs.
+  EXPECT_EQ(Drawing({"--lat=34.9287S", "--long=138.5986E", "--zone=Australia/Adelaide"}),
+            Drawing({"--lat=-34.9287", "--long=-138.5986", "--zone=Australia/Adelaide"}));
 }
 
 struct Refused {
