@@ -6,9 +6,11 @@
 #include "design/coordinate_limits.h"
 #include "design/correction_table.h"
 #include "design/dial_marks.h"
+#include "design/face_plane.h"
 #include "design/fixed_frame.h"
 #include "design/hour_lines.h"
 #include "design/placed_texts.h"
+#include "design/plane_drawing.h"
 #include "design/read_angle.h"
 #include "design/status_texts.h"
 #include "drawing/tee_sink.h"
@@ -74,11 +76,27 @@ double ReadCoordinate(const AngleTexts& texts, CoordinateBox degreesBox,
   }
 }
 
+// The face the options ask for, when it is not the level dial's.
+std::optional<FaceOrientation> FaceOf(const DialOptions& options, double latitude) {
+  if (!options.plane || TakesLevelPath(*options.plane, latitude)) return std::nullopt;
+  return ResolvePlane(*options.plane, latitude);
+}
+
+bool SunlessFace(const DialOptions& options, double latitude) {
+  const std::optional<FaceOrientation> face = FaceOf(options, latitude);
+  return face && !SunEverShines(*face, latitude);
+}
+
 // Everything on the plate, in the order every format receives it; returns
 // what could not be drawn as asked.
 std::vector<std::string> DrawDial(drawing::DrawingSink& into, double latitude, double longitude,
                                   const DialZone& zone, const DialOptions& options) {
   PlacedTexts sink(into);
+  if (const std::optional<FaceOrientation> face = FaceOf(options, latitude)) {
+    const PlaneDial dial = LayOutPlaneDial(*face, latitude, longitude, zone, options.minuteStep);
+    DrawPlaneDial(sink, dial, options.gnomonLength);
+    return {};
+  }
   DrawFixedFrame(sink, latitude, options.styleThickness);
   DrawHourLines(sink, latitude, longitude, zone, options);
   if (options.correctionTable && CorrectionTableApplies(zone)) DrawCorrectionTable(sink);
@@ -110,6 +128,9 @@ DesignResult RunDesign(const DesignInputs& inputs, std::string_view decimalSepar
         ReadCoordinate(inputs.longitude, CoordinateBox::LongDegrees, decimalSeparator, result);
     if (std::fabs(longitude) > kLongitudeLimit) {
       return Ended(result, DesignOutcome::LongitudeRejected, kLongitudeRejected, status);
+    }
+    if (SunlessFace(options, latitude)) {
+      return Ended(result, DesignOutcome::SunlessFace, kSunlessFace, status);
     }
 
     drawing::TeeSink tee = DrawInto(outputs);
@@ -144,6 +165,10 @@ DesignResult DrawDesign(const DesignInputs& inputs, std::string_view decimalSepa
         ReadCoordinate(inputs.longitude, CoordinateBox::LongDegrees, decimalSeparator, result);
     if (std::fabs(longitude) > kLongitudeLimit) {
       result.outcome = DesignOutcome::LongitudeRejected;
+      return result;
+    }
+    if (SunlessFace(options, latitude)) {
+      result.outcome = DesignOutcome::SunlessFace;
       return result;
     }
     result.warnings = DrawDial(sink, latitude, longitude, inputs.zone, options);

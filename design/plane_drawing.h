@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+
+#include "design/plane_dial.h"
+#include "drawing/drawing_sink.h"
+#include "drawing/print_length.h"
+
+namespace design {
+
+// The texts and lines of a dial on any face but the level one: the plate,
+// each hour line on it with its number outside the edge it ends on, the
+// sub-hour lines, the substyle, the gnomon's template with its captions
+// (beneath the plate), a caption for a centre off the plate, and the table
+// of the hour lines' directions (beside it). Lengths in the captions are
+// in gnomon heights, or at `gnomonLength` on paper when it is given.
+void DrawPlaneDial(drawing::DrawingSink& sink, const PlaneDial& dial,
+                   const std::optional<drawing::PrintLength>& gnomonLength);
+
+// What the angle table says of an hour line: its direction (degrees
+// counter-clockwise from +x) in the drawing's angle form, for parallel
+// lines its offset from the substyle, or "off the plate".
+std::string AngleTableEntry(const PlaneDial& dial, const PlaneHour& hour);
+
+// A length in a caption: gnomon heights to four decimals, or at the
+// printed gnomon length in its unit.
+std::string CaptionLength(double units, const std::optional<drawing::PrintLength>& gnomon);
+
+}  // namespace design
