@@ -9,6 +9,10 @@
 namespace design {
 namespace {
 
+// A line's part on the plate shorter than this is its touching a corner
+// or an edge's rounding, not a line to draw.
+constexpr double kShortestPart = 1e-9;
+
 // Below this a plate side is widened, around its middle, so that even a
 // face whose shadows crowd together gets a plate to draw on.
 constexpr double kSmallestPlateSide = 1;
@@ -104,7 +108,7 @@ std::optional<PlateSegment> ClipToPlate(const FaceLine& line, const PlateRect& p
   const drawing::Point d = line.direction;
   if (!cross(p.x, d.x, plate.left, plate.right, PlateSide::Left, PlateSide::Right) ||
       !cross(p.y, d.y, plate.bottom, plate.top, PlateSide::Bottom, PlateSide::Top) ||
-      !(leave > enter)) {
+      !(leave - enter > kShortestPart * std::hypot(d.x, d.y))) {
     return std::nullopt;
   }
   const auto at = [&](double t, PlateSide side) {

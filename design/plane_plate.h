@@ -43,7 +43,7 @@ struct PlateSegment {
 };
 
 // The part of `line` on `plate`, or none when it misses the plate or only
-// touches it.
+// touches it (a part shorter than a billionth of the unit).
 std::optional<PlateSegment> ClipToPlate(const FaceLine& line, const PlateRect& plate);
 
 }  // namespace design

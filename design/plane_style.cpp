@@ -14,10 +14,15 @@ constexpr double kParallelSine = 1e-9;
 // tangent) are a sun that only grazes the horizon or the face.
 constexpr double kGrazing = 1e-12;
 
+// A direction's part below this is rounding: the six o'clock line of a
+// wall is level, and runs along the edge of a plate that holds its centre.
+constexpr double kRoundingPart = 1e-12;
+
 drawing::Point Unit(double x, double y) {
   const double length = std::hypot(x, y);
   if (length == 0) return {0, 0};
-  return {x / length, y / length};
+  const auto part = [](double v) { return std::fabs(v) < kRoundingPart ? 0 : v; };
+  return {part(x / length), part(y / length)};
 }
 
 }  // namespace
