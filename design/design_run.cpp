@@ -11,6 +11,7 @@
 #include "design/hour_lines.h"
 #include "design/placed_texts.h"
 #include "design/plane_drawing.h"
+#include "design/plane_marks.h"
 #include "design/read_angle.h"
 #include "design/status_texts.h"
 #include "drawing/tee_sink.h"
@@ -93,9 +94,13 @@ std::vector<std::string> DrawDial(drawing::DrawingSink& into, double latitude, d
                                   const DialZone& zone, const DialOptions& options) {
   PlacedTexts sink(into);
   if (const std::optional<FaceOrientation> face = FaceOf(options, latitude)) {
-    const PlaneDial dial = LayOutPlaneDial(*face, latitude, longitude, zone, options.minuteStep);
-    DrawPlaneDial(sink, dial, options.gnomonLength);
-    return {};
+    const PlaneDial dial = LayOutPlaneDial(*face, latitude, longitude, zone, options.minuteStep,
+                                           options.styleThickness);
+    const bool castsMarks = options.nodus || options.dateLines ||
+                            (options.analemma != AnalemmaTimes::None && ClockMarksApply(zone));
+    DrawPlaneDial(sink, dial, options.gnomonLength,
+                  castsMarks ? std::optional<double>(PlaneNodusOf(options)) : std::nullopt);
+    return DrawPlaneMarks(sink, dial, latitude, longitude, zone, options);
   }
   DrawFixedFrame(sink, latitude, options.styleThickness);
   DrawHourLines(sink, latitude, longitude, zone, options);

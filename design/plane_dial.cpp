@@ -1,5 +1,7 @@
 #include "design/plane_dial.h"
 
+#include <cmath>
+
 #include "design/clock_direction.h"
 
 namespace design {
@@ -8,13 +10,54 @@ namespace {
 constexpr double kDegreesPerHour = 15;
 constexpr int kMinutesPerDay = 24 * 60;
 
+// Within this of the split, degrees, the shadow falls under the gnomon.
+constexpr double kUnderTheGnomon = 1e-9;
+
+// The edges of a thick style that cast a line at hour angle H: -1 the
+// first, 1 the second, both when the sun stands in the gnomon's plane.
+std::vector<double> CastingEdges(const PlaneDial& dial, double H) {
+  const double since = std::remainder(H - dial.split, 360.0);
+  if (std::fabs(since) < kUnderTheGnomon) return {-1, 1};
+  return {since < 0 ? -1.0 : 1.0};
+}
+
 void TakeSunlit(PlaneDial& dial, const SunPath& equator, int hour, int minute, double longitude,
                 const DialZone& zone, std::vector<PlaneHour>& into) {
   const double H = HourAngleAt(hour + minute / 60.0, zone, longitude);
   if (!SunCanShine(equator, dial.style.face.normal, H)) return;
-  PlaneHour line{hour, minute, H, HourLine(dial.style, equator, H), std::nullopt};
-  if (line.line) line.onPlate = ClipToPlate(*line.line, dial.plate.rect);
+  PlaneHour line{hour, minute, H, HourLine(dial.style, equator, H), {}};
+  if (line.line) {
+    const std::vector<double> edges =
+        dial.thickness > 0 ? CastingEdges(dial, H) : std::vector<double>{0};
+    for (const double edge : edges) {
+      FaceLine shifted = *line.line;
+      shifted.through.x += edge * dial.thickness / 2 * dial.acrossOnFace.x;
+      shifted.through.y += edge * dial.thickness / 2 * dial.acrossOnFace.y;
+      if (const auto part = ClipToPlate(shifted, dial.plate.rect)) line.parts.push_back(*part);
+    }
+  }
   into.push_back(line);
+}
+
+// Across the gnomon: square to the style and to the face's normal (for a
+// rod square to the face, along x). The sun crosses the gnomon's plane
+// where it is square to that, going from its second edge's side to its
+// first's: the first edge then casts the shadow's edge until it returns.
+void PlaceGnomonEdges(PlaneDial& dial, const SunPath& equator) {
+  const PlaneStyle& style = dial.style;
+  const Plane& face = style.face;
+  const Vec3 n = face.normal;
+  const Vec3& a = style.along;
+  Vec3 across{a.north * n.up - a.up * n.north, a.up * n.east - a.east * n.up,
+              a.east * n.north - a.north * n.east};
+  const double length = std::sqrt(Dot(across, across));
+  across = length < 1e-9 ? face.xAxis : (1 / length) * across;
+  dial.split = 0;
+  for (const double H : equator.SquareTo(across)) {
+    if (Dot(equator.At(H + 1e-3), across) < 0) dial.split = H;
+  }
+  dial.across = across;
+  dial.acrossOnFace = {Dot(across, face.xAxis), Dot(across, face.yAxis)};
 }
 
 }  // namespace
@@ -35,11 +78,13 @@ bool SunEverShines(const FaceOrientation& orientation, double latitude) {
 }
 
 PlaneDial LayOutPlaneDial(const FaceOrientation& orientation, double latitude, double longitude,
-                          const DialZone& zone, int minuteStep) {
+                          const DialZone& zone, int minuteStep, double thickness) {
   PlaneDial dial{};
   dial.orientation = orientation;
   dial.style = StyleOn(FacePlane(orientation), latitude);
+  dial.thickness = thickness;
   const SunPath equator(latitude, 0);
+  PlaceGnomonEdges(dial, equator);
   std::vector<double> plateTimes;
   for (int hour = 0; hour < 24; ++hour) {
     for (int minute = 0; minute < 60; minute += minuteStep > 0 ? minuteStep : 60) {

@@ -10,14 +10,16 @@
 
 namespace design {
 
-// One clock time's line on a face: the style's shadow at that time, and
-// its part on the plate (none: a sunlit time whose line misses the plate).
+// One clock time's line on a face: the shadow of a thin style at that
+// time, and the parts drawn on the plate: the line's own, or a thick
+// style's edge's, two where the time's shadow falls under the gnomon;
+// none for a sunlit time whose line misses the plate.
 struct PlaneHour {
   int hour;
   int minute;
   double hourAngle;  // apparent, degrees, afternoon positive
   std::optional<FaceLine> line;
-  std::optional<PlateSegment> onPlate;
+  std::vector<PlateSegment> parts;
 };
 
 // Everything a dial on any face is made of, as geometry in the face's
@@ -40,6 +42,14 @@ struct PlaneDial {
   // starts: 0, or where the substyle enters a plate that leaves the centre
   // off.
   double gnomonFrom;
+  // A thick style: its thickness, and the unit vector across the gnomon
+  // in the site's frame and on the face (x, y), from its first edge to its
+  // second; the hour angle at which the sun crosses the gnomon's plane,
+  // before which the first edge casts the shadow's edge.
+  double thickness;
+  Vec3 across;
+  drawing::Point acrossOnFace;
+  double split;
 };
 
 // The apparent hour angle at a clock time (hours, 14.5 is half past two)
@@ -52,8 +62,9 @@ double HourAngleAt(double clockHours, const DialZone& zone, double longitude);
 bool SunEverShines(const FaceOrientation& orientation, double latitude);
 
 // The dial on the face at a site: latitude and longitude in degrees, north
-// and west positive; `minuteStep` 0 or the minutes between sub-hour lines.
+// and west positive; `minuteStep` 0 or the minutes between sub-hour lines;
+// a style `thickness` thick (gnomon heights), or 0.
 PlaneDial LayOutPlaneDial(const FaceOrientation& orientation, double latitude, double longitude,
-                          const DialZone& zone, int minuteStep);
+                          const DialZone& zone, int minuteStep, double thickness = 0);
 
 }  // namespace design

@@ -5,6 +5,7 @@
 
 #include "design/deg_to_rad.h"
 #include "design/hour_lines.h"
+#include "design/plate_edge.h"
 #include "design/sub_hour_lines.h"
 #include "drawing/angle_text.h"
 #include "drawing/decimal_digits.h"
@@ -25,6 +26,8 @@ constexpr double kTableRight = 0.6;
 constexpr double kTableValueX = 0.75;
 constexpr double kRowStep = 0.1;
 constexpr double kArcRadius = 0.15;
+constexpr double kNodusRadius = 0.02;
+constexpr double kNodusLineStep = 0.07;
 // The substyle's label stands this far along it and beside it.
 constexpr double kLabelAlong = 0.7;
 constexpr double kLabelBeside = 0.06;
@@ -38,13 +41,16 @@ void DrawPlate(drawing::DrawingSink& sink, const PlateRect& r) {
   sink.AddLine(r.left, r.top, r.left, r.bottom);
 }
 
-// Outside the edge the line ends on, turned away from the plate, as the
-// level dial places its numbers.
-void DrawNumber(drawing::DrawingSink& sink, int hour, const PlateSegment& segment) {
-  const Point end = segment.to;
-  Point at = end;
+}  // namespace
+
+HourNumberPlace PlaceNumberOutside(const PlaneHour& hour) {
+  const PlateSegment& first = hour.parts.front();
+  const PlateSegment& last = hour.parts.back();
+  // A split pair's number stands between its two lines' ends on their edge.
+  Point at = first.to;
+  if (last.toSide == first.toSide) at = {(first.to.x + last.to.x) / 2, (first.to.y + last.to.y) / 2};
   double rotation = 0;
-  switch (segment.toSide) {
+  switch (first.toSide) {
     case PlateSide::Right:
       at.x += kNumberGap;
       rotation = 90;
@@ -62,27 +68,29 @@ void DrawNumber(drawing::DrawingSink& sink, int hour, const PlateSegment& segmen
       at.y -= kNumberGap;
       break;
   }
-  sink.AddText(HourNumber(hour), rotation, at.x, at.y);
+  return {at, rotation};
 }
+
+namespace {
 
 void DrawHours(drawing::DrawingSink& sink, const PlaneDial& dial) {
   for (const PlaneHour& hour : dial.hours) {
-    if (!hour.onPlate) continue;
-    const PlateSegment& s = *hour.onPlate;
+    if (hour.parts.empty()) continue;
     sink.SetLineMeaning(drawing::LineMeaning::ClockTime(hour.hour, 0));
-    sink.AddLine(s.from.x, s.from.y, s.to.x, s.to.y);
+    for (const PlateSegment& s : hour.parts) sink.AddLine(s.from.x, s.from.y, s.to.x, s.to.y);
     sink.SetLineMeaning({});
-    DrawNumber(sink, hour.hour, s);
+    const HourNumberPlace number = PlaceNumberOutside(hour);
+    sink.AddText(HourNumber(hour.hour), number.rotation, number.point.x, number.point.y);
   }
   for (const PlaneHour& hour : dial.subHours) {
-    if (!hour.onPlate) continue;
-    const PlateSegment& s = *hour.onPlate;
     // A ray from the centre starts part of the way out, as on the level
     // dial; parallel lines run the whole plate.
     const double start = hour.line->whole ? 0 : SubHourLineStart(hour.minute);
     sink.SetLineMeaning(drawing::LineMeaning::ClockTime(hour.hour, hour.minute));
-    sink.AddSubHourLine(s.from.x + start * (s.to.x - s.from.x),
-                        s.from.y + start * (s.to.y - s.from.y), s.to.x, s.to.y);
+    for (const PlateSegment& s : hour.parts) {
+      sink.AddSubHourLine(s.from.x + start * (s.to.x - s.from.x),
+                          s.from.y + start * (s.to.y - s.from.y), s.to.x, s.to.y);
+    }
     sink.SetLineMeaning({});
   }
 }
@@ -101,6 +109,18 @@ void DrawSubstyle(drawing::DrawingSink& sink, const PlaneDial& dial) {
   sink.AddText("Substyle", rotation, at.x, at.y);
 }
 
+// Where along the substyle the template starts: where the substyle enters
+// the plate, unless the far end's foot lies before that.
+double TemplateFrom(const PlaneDial& dial) {
+  const double reach = std::hypot(dial.style.end.x, dial.style.end.y);
+  return dial.gnomonFrom < reach ? dial.gnomonFrom : 0;
+}
+
+// The template's base starts at the plate's left edge, this far below it.
+Point TemplateOrigin(const PlaneDial& dial) {
+  return {dial.plate.rect.left, dial.plate.rect.bottom - kTemplateBelow};
+}
+
 // The gnomon as it is cut out, its base on a level line from (x, y): the
 // triangle under the style from the centre to the far end, cut where the
 // substyle enters the plate; a fin's rectangle; a rod square to the face.
@@ -113,13 +133,13 @@ void DrawTemplate(drawing::DrawingSink& sink, const PlaneDial& dial, double x, d
     sink.AddLine(x, y + 1, x, y);
     return;
   }
-  const double reach = std::hypot(style.end.x, style.end.y);
   if (style.substyle.x == 0 && style.substyle.y == 0) {
     sink.AddLine(x - 0.2, y, x + 0.2, y);
     sink.AddLine(x, y, x, y + 1);
     return;
   }
-  const double from = dial.gnomonFrom < reach ? dial.gnomonFrom : 0;
+  const double reach = std::hypot(style.end.x, style.end.y);
+  const double from = TemplateFrom(dial);
   const double slope = std::tan(style.height * DegToRad);
   const double length = reach - from;
   sink.AddLine(x, y, x + length, y);
@@ -150,7 +170,8 @@ std::string CentreCaption(const PlateRect& r, const std::optional<drawing::Print
 }
 
 void DrawCaptions(drawing::DrawingSink& sink, const PlaneDial& dial, double x, double y,
-                  const std::optional<drawing::PrintLength>& gnomon) {
+                  const std::optional<drawing::PrintLength>& gnomon,
+                  const std::optional<double>& nodus) {
   const PlaneStyle& style = dial.style;
   std::vector<std::string> lines;
   lines.push_back(style.parallel ? "Gnomon: a fin, its edge 1 above the face"
@@ -170,6 +191,20 @@ void DrawCaptions(drawing::DrawingSink& sink, const PlaneDial& dial, double x, d
     y -= kCaptionStep;
     sink.AddText(line, 0, x, y);
   }
+  if (!nodus) return;
+  const Point on = StyleOnTemplate(dial, *nodus);
+  sink.AddMarkCircle(drawing::MarkKind::Nodus, on.x, on.y, kNodusRadius);
+  const std::string unit = gnomon ? "" : " (gnomon heights)";
+  const FacePoint at = dial.style.InFace(dial.style.PointAt(*nodus));
+  const double along = std::hypot(at.x - dial.style.foot.x, at.y - dial.style.foot.y);
+  y -= kCaptionStep;
+  sink.AddMarkText(drawing::MarkKind::Nodus,
+                   "Nodus: " + CaptionLength(*nodus, gnomon) + " above the face" + unit + ",", 0,
+                   x, y);
+  sink.AddMarkText(drawing::MarkKind::Nodus,
+                   "over the substyle " + CaptionLength(along, gnomon) +
+                       (dial.style.parallel ? " from the origin" : " from the centre"),
+                   0, x, y - kNodusLineStep);
 }
 
 std::string RowLabel(const PlaneHour& hour) {
@@ -177,9 +212,18 @@ std::string RowLabel(const PlaneHour& hour) {
   return h <= 12 ? std::to_string(h) + " am" : std::to_string(h - 12) + " pm";
 }
 
+}  // namespace
+
+Point AngleTableOrigin(const PlaneDial& dial) {
+  return {dial.plate.rect.right + kTableRight, dial.plate.rect.top};
+}
+
+namespace {
+
 void DrawAngleTable(drawing::DrawingSink& sink, const PlaneDial& dial) {
-  const double x = dial.plate.rect.right + kTableRight;
-  double y = dial.plate.rect.top;
+  const Point origin = AngleTableOrigin(dial);
+  const double x = origin.x;
+  double y = origin.y;
   for (const PlaneHour& hour : dial.hours) {
     sink.AddText(RowLabel(hour), 0, x, y);
     sink.AddText(AngleTableEntry(dial, hour), 0, x + kTableValueX, y);
@@ -197,22 +241,31 @@ std::string CaptionLength(double units, const std::optional<drawing::PrintLength
 }
 
 std::string AngleTableEntry(const PlaneDial& dial, const PlaneHour& hour) {
-  if (!hour.onPlate) return "off the plate";
+  if (hour.parts.empty()) return "off the plate";
   const FaceLine& line = *hour.line;
   if (!line.whole) return drawing::FormatDms(FaceAngle(line.direction));
   const Point u = dial.style.substyle;
   return drawing::FormatFixed(u.x * line.through.y - u.y * line.through.x, 4);
 }
 
+Point StyleOnTemplate(const PlaneDial& dial, double share) {
+  const Point o = TemplateOrigin(dial);
+  const PlaneStyle& style = dial.style;
+  if (style.parallel) return {o.x + share, o.y + 1};
+  const double reach = std::hypot(style.end.x, style.end.y);
+  return {o.x + share * reach - TemplateFrom(dial), o.y + share};
+}
+
 void DrawPlaneDial(drawing::DrawingSink& sink, const PlaneDial& dial,
-                   const std::optional<drawing::PrintLength>& gnomonLength) {
+                   const std::optional<drawing::PrintLength>& gnomonLength,
+                   const std::optional<double>& nodus) {
   const PlateRect& plate = dial.plate.rect;
   DrawPlate(sink, plate);
   DrawSubstyle(sink, dial);
   DrawHours(sink, dial);
-  const double templateY = plate.bottom - kTemplateBelow;
-  DrawTemplate(sink, dial, plate.left, templateY);
-  DrawCaptions(sink, dial, (plate.left + plate.right) / 2, templateY, gnomonLength);
+  const Point origin = TemplateOrigin(dial);
+  DrawTemplate(sink, dial, origin.x, origin.y);
+  DrawCaptions(sink, dial, (plate.left + plate.right) / 2, origin.y, gnomonLength, nodus);
   DrawAngleTable(sink, dial);
 }
 

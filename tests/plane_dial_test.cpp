@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "design/clock_direction.h"
+#include "design/date_lines.h"
 #include "design/declination_sets.h"
 #include "design/dial_zone.h"
 #include "design/face_plane.h"
 #include "design/plane_dial.h"
 #include "design/plane_drawing.h"
+#include "design/plane_marks.h"
 #include "recording_sink.h"
 
 namespace {
@@ -199,13 +201,14 @@ TEST_P(PlaneDialOn, HourLinesLieAlongTheStylesShadow) {
           inside = inside || OnPlate(p, plate, -1e-7);
           touches = touches || OnPlate(p, plate, 1e-9);
         }
-        if (!drawn->onPlate) {
+        ASSERT_LE(drawn->parts.size(), 1u);
+        if (drawn->parts.empty()) {
           EXPECT_FALSE(inside) << hour;
           EXPECT_EQ(design::AngleTableEntry(dial, *drawn), "off the plate");
           continue;
         }
         EXPECT_TRUE(touches) << hour;
-        const design::PlateSegment& s = *drawn->onPlate;
+        const design::PlateSegment& s = drawn->parts.front();
         for (const P2 p : {P2{s.from.x, s.from.y}, P2{s.to.x, s.to.y}}) {
           EXPECT_TRUE(OnPlate(p, plate, 0)) << hour;
           if (parallel) {
@@ -373,6 +376,86 @@ TEST(PlaneDialContinuity, ApproachesTheLevelDialAsTheTiltGoesToZero) {
       EXPECT_GT(compared, 8);
     }
   }
+}
+
+// Every vertex of a date line on a face is where the nodus's shadow falls
+// for a sun of the line's declination, in front of the face and up: the
+// sun read back from the ray through the vertex and the nodus.
+TEST(PlaneDialDates, LieOnTheNodussShadow) {
+  struct Wall {
+    double latitude;
+    FaceOrientation face;
+    double share;
+  };
+  const Wall walls[] = {{40, {200, 70}, 1}, {-35, {340, 90}, 0.6}, {51.5, {90, 90}, 0.8},
+                        {-40, {0, 50}, 1}};
+  for (const Wall& w : walls) {
+    SCOPED_TRACE(w.latitude);
+    const PlaneDial dial = design::LayOutPlaneDial(w.face, w.latitude, 0, DialZone::Gmt(0), 0);
+    const design::CastFace cast = design::PlaneCastFace(dial, w.share);
+    const Face f = FaceOf(w.face);
+    const V axis = Axis(w.latitude, f);
+    const bool parallel = std::fabs(Dot(axis, f.normal)) < 1e-9;
+    const V nodus = parallel ? f.normal + w.share * axis : (w.share / Dot(axis, f.normal)) * axis;
+    const V pole{0, std::cos(w.latitude * kRad), std::sin(w.latitude * kRad)};
+    int vertices = 0;
+    for (const double d : {23.43591, 11.5, 0.0, -20.0}) {
+      for (const design::Polyline& piece : design::DateLineOn(cast, w.latitude, d, false)) {
+        for (const drawing::Point& v : piece) {
+          ++vertices;
+          EXPECT_TRUE(dial.plate.rect.Holds(v));
+          const V onFace = v.x * f.right + v.y * f.up;
+          const V sun = Unit(nodus + (-1) * onFace);
+          EXPECT_NEAR(std::asin(Dot(sun, pole)) / kRad, d, 1e-9);
+          EXPECT_GT(sun.u, 0);
+          EXPECT_GT(Dot(sun, f.normal), 0);
+        }
+      }
+    }
+    EXPECT_GT(vertices, 40);
+  }
+}
+
+// A thick gnomon's edge away from the sun casts the shadow's edge: each
+// part of an hour line lies along the style's shadow moved to that edge's
+// foot, and the numbers stay with their lines.
+TEST(PlaneDialDates, ThickStyleCastsEachHourFromTheEdgeAwayFromTheSun) {
+  const double t = 0.04;
+  for (const auto& [latitude, face] :
+       {std::pair{40.0, FaceOrientation{200, 70}}, std::pair{-35.0, FaceOrientation{340, 90}}}) {
+    const PlaneDial thin = design::LayOutPlaneDial(face, latitude, 0, DialZone::LocalApparentTime(), 0);
+    const PlaneDial thick =
+        design::LayOutPlaneDial(face, latitude, 0, DialZone::LocalApparentTime(), 0, t);
+    const Face f = FaceOf(face);
+    const V axis = Axis(latitude, f);
+    const V across = Unit(Cross(axis, f.normal));
+    const P2 acrossOnFace = InFace(f, across);
+    ASSERT_EQ(thin.hours.size(), thick.hours.size());
+    for (std::size_t i = 0; i < thick.hours.size(); ++i) {
+      const PlaneHour& hour = thick.hours[i];
+      const Reach reach = SunReach(latitude, f, hour.hourAngle);
+      const V sun = Sun(latitude, reach.declination, hour.hourAngle);
+      // The shadow falls on the side of the gnomon away from the sun.
+      const double side = Dot(sun, across) > 0 ? -1 : 1;
+      const P2 foot{side * t / 2 * acrossOnFace.x, side * t / 2 * acrossOnFace.y};
+      ASSERT_EQ(hour.parts.size() <= 1, true) << hour.hour;
+      if (hour.parts.empty()) continue;
+      const drawing::Point dir = thin.hours[i].line->direction;
+      for (const drawing::Point p : {hour.parts[0].from, hour.parts[0].to}) {
+        const double off = (p.x - foot.x) * dir.y - (p.y - foot.y) * dir.x;
+        EXPECT_NEAR(off, 0, 1e-9) << latitude << " " << hour.hour;
+      }
+    }
+  }
+}
+
+// A face toward which the sun never turns: a tilt of 180, the face looking
+// straight down, which the options never give, is refused by the run.
+TEST(PlaneDialSun, SaysWhenTheSunNeverShinesOnTheFace) {
+  EXPECT_FALSE(design::SunEverShines({0, 180}, 40));
+  EXPECT_TRUE(design::SunEverShines({0, 179.9}, 40));
+  EXPECT_TRUE(design::SunEverShines({0, 90}, 10));
+  EXPECT_TRUE(design::SunEverShines({180, 90}, -60));
 }
 
 }  // namespace
