@@ -1,5 +1,4 @@
 // ziradadozo-rezudor-dxf: the design run without a window, for scripts.
-#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -73,8 +72,6 @@ int Run(const options::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Only --locale-numbers reads the locale's decimal separator.
-  std::setlocale(LC_ALL, "");
   options::Options options;
   try {
     options = options::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));

@@ -48,6 +48,8 @@ bool Save(const std::vector<Output>& outputs, DesignResult& result) {
   for (const Output& output : outputs) {
     if (const std::string* path = std::get_if<std::string>(&output.target)) {
       files.push_back({*path, output.document->Bytes()});
+    } else if (forStandardOutput.empty()) {
+      forStandardOutput = output.document->Bytes();
     } else {
       forStandardOutput += output.document->Bytes();
     }

@@ -54,7 +54,9 @@ class DxfWriter : public drawing::DrawingDocument {
   std::string TextHeight(double height, const char* heightText) const;
 
   std::optional<drawing::PrintLength> gnomonLength_;
-  LineBuffer DxfLines;
+  // A dial with every mark writes about 140 KB of entities; a few times that
+  // is set aside so that the heaviest drawings never copy theirs.
+  LineBuffer DxfLines{std::size_t{1} << 20};
   // The last LINE's end and its texts: a chain's next line starts there,
   // and its coordinates need not be formatted again.
   struct FormattedPoint {

@@ -10,6 +10,12 @@ namespace dxf {
 // saving as one block in which every line ends in CR LF.
 class LineBuffer {
  public:
+  LineBuffer() = default;
+  // Room for `capacity` bytes set aside at once. Memory that large comes
+  // straight from the system and costs nothing until written, whereas
+  // growing by doubling copies the text into fresh pages at every step.
+  explicit LineBuffer(std::size_t capacity) { text_.reserve(capacity); }
+
   void Add(std::string_view line) {
     text_ += line;
     text_ += "\r\n";

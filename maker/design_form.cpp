@@ -291,6 +291,8 @@ void DesignForm::Show(const design_file::Design& design) {
   for (const design_file::DesignValue& entry : design) {
     const std::string_view key = entry.key;
     const std::string& value = entry.value;
+    // The form already shows the option as not given.
+    if (options::MeansAbsent(key, value)) continue;
     if (key == "lat") ShowCoordinate(value, *latitude_, *latitudeSide_);
     if (key == "long") ShowCoordinate(value, *longitude_, *longitudeSide_);
     if (key == "zone") zone_->setCurrentIndex(ZoneItem(value));

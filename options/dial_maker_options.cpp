@@ -18,26 +18,30 @@ constexpr int kMinuteSteps[] = {30, 20, 15, 10, 5};
 }  // namespace
 
 int ReadMinuteStep(std::string_view text) {
+  if (text == kNoMinutes) return 0;
   int step = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), step);
   const bool whole = ec == std::errc() && end == text.data() + text.size();
   for (const int allowed : kMinuteSteps) {
     if (whole && step == allowed) return step;
   }
-  throw UsageError("--minutes takes 30, 20, 15, 10 or 5, not " + QuotedEcho(text));
+  throw UsageError("--minutes takes 30, 20, 15, 10, 5 or off, not " + QuotedEcho(text));
 }
 
-design::DateLineSet ReadDateLines(std::string_view text) {
+std::optional<design::DateLineSet> ReadDateLines(std::string_view text) {
+  if (text == kNoDateLines) return std::nullopt;
   if (text == "solstices") return design::DateLineSet::Solstices;
   if (text == "zodiac") return design::DateLineSet::Zodiac;
   if (text == "months") return design::DateLineSet::Months;
-  throw UsageError("--date-lines takes solstices, zodiac or months, not " + QuotedEcho(text));
+  throw UsageError("--date-lines takes solstices, zodiac, months or off, not " +
+                   QuotedEcho(text));
 }
 
 design::AnalemmaTimes ReadAnalemma(std::string_view text) {
   if (text.empty() || text == "noon") return design::AnalemmaTimes::Noon;
   if (text == "hours") return design::AnalemmaTimes::EveryHour;
-  throw UsageError("--analemma takes noon or hours, not " + QuotedEcho(text));
+  if (text == kNoAnalemma) return design::AnalemmaTimes::None;
+  throw UsageError("--analemma takes noon, hours or off, not " + QuotedEcho(text));
 }
 
 namespace {
@@ -108,11 +112,16 @@ std::optional<LengthText> ReadPositiveLength(std::string_view text) {
 }  // namespace
 
 void ReadNodus(std::string_view text, DialMakerOptions& options) {
+  if (text == kNodusPlacedByItself) {
+    options.nodusValue.reset();
+    options.nodusUnit.reset();
+    return;
+  }
   const std::optional<LengthText> length = ReadPositiveLength(text);
   if (!length) {
     throw UsageError(
         "--nodus takes a number of gnomon lengths, more than 0 and at most 1, or a length with "
-        "a unit mm, cm or in up to --gnomon-length, such as 0.6 or 60mm, not " +
+        "a unit mm, cm or in up to --gnomon-length, such as 0.6 or 60mm, or auto, not " +
         QuotedEcho(text));
   }
   options.nodusValue = length->value;
@@ -120,11 +129,16 @@ void ReadNodus(std::string_view text, DialMakerOptions& options) {
 }
 
 void ReadStyleThickness(std::string_view text, DialMakerOptions& options) {
+  if (text == kThinStyle) {
+    options.thicknessValue.reset();
+    options.thicknessUnit.reset();
+    return;
+  }
   const std::optional<LengthText> length = ReadPositiveLength(text);
   if (!length) {
     throw UsageError(
         "--style-thickness takes a positive number, with a unit mm, cm or in, or without "
-        "one in drawing units, such as 3mm or 0.03, not " +
+        "one in drawing units, such as 3mm or 0.03, or none, not " +
         QuotedEcho(text));
   }
   options.thicknessValue = length->value;

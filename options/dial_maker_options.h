@@ -36,22 +36,32 @@ struct DialMakerOptions {
   std::optional<design::PlaneKind> plane;
 };
 
-// The value of --date-lines: solstices, zodiac or months. Throws
-// UsageError.
-design::DateLineSet ReadDateLines(std::string_view text);
+// The values that take back each of these options (OptionRow::absent).
+inline constexpr std::string_view kNoMinutes = "off";
+inline constexpr std::string_view kThinStyle = "none";
+inline constexpr std::string_view kNoDateLines = "off";
+inline constexpr std::string_view kNodusPlacedByItself = "auto";
+inline constexpr std::string_view kNoAnalemma = "off";
+
+// The value of --date-lines: solstices, zodiac or months; none for off.
+// Throws UsageError.
+std::optional<design::DateLineSet> ReadDateLines(std::string_view text);
 
 // The value of --nodus into `options`: a number of gnomon lengths, or a
-// length with a unit. Throws UsageError.
+// length with a unit; auto leaves the nodus where the dial puts it. Throws
+// UsageError.
 void ReadNodus(std::string_view text, DialMakerOptions& options);
 
-// The value of --analemma: noon (also when none is given) or hours.
-// Throws UsageError.
+// The value of --analemma: noon (also when none is given) or hours; off
+// draws none. Throws UsageError.
 design::AnalemmaTimes ReadAnalemma(std::string_view text);
 
-// The value of --minutes: 30, 20, 15, 10 or 5. Throws UsageError.
+// The value of --minutes: 30, 20, 15, 10 or 5; 0 for off. Throws
+// UsageError.
 int ReadMinuteStep(std::string_view text);
 
-// The value of --style-thickness into `options`. Throws UsageError.
+// The value of --style-thickness into `options`; none for a thin style.
+// Throws UsageError.
 void ReadStyleThickness(std::string_view text, DialMakerOptions& options);
 
 // The value of --facing: a bearing in degrees, 0 up to 360, or one of the

@@ -73,7 +73,8 @@ design::DialZone ZoneValue(std::string_view text, bool daylightSaving) {
   return design::DialZone::Gmt(offset, daylightSaving);
 }
 
-drawing::PrintLength GnomonLengthValue(std::string_view text) {
+std::optional<drawing::PrintLength> GnomonLengthValue(std::string_view text) {
+  if (text == kNoGnomonLength) return std::nullopt;
   double value = 0;
   const char* first = text.data();
   const char* last = first + text.size();
@@ -82,7 +83,7 @@ drawing::PrintLength GnomonLengthValue(std::string_view text) {
   if (ec != std::errc() || !unit || !std::isfinite(value) || !(value > 0)) {
     throw UsageError(
         "--gnomon-length takes a positive number and a unit mm, cm or in, such as "
-        "100mm or 2.5in, not " +
+        "100mm or 2.5in, or none, not " +
         QuotedEcho(text));
   }
   const drawing::PrintLength length{value, *unit};

@@ -22,8 +22,10 @@ inline constexpr double kLongestGnomonMm = 1e6;
 design::DialZone ZoneValue(std::string_view text, bool daylightSaving);
 
 // --gnomon-length: a number with "." as its decimal point, followed at once
-// by mm, cm or in, from a micrometre to a kilometre.
-drawing::PrintLength GnomonLengthValue(std::string_view text);
+// by mm, cm or in, from a micrometre to a kilometre; none (kNoGnomonLength)
+// for no printed length.
+inline constexpr std::string_view kNoGnomonLength = "none";
+std::optional<drawing::PrintLength> GnomonLengthValue(std::string_view text);
 
 // --paper: a4, letter or a3.
 drawing::Paper PaperValue(std::string_view text);

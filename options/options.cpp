@@ -87,17 +87,20 @@ const OptionRow kOptions[] = {
     {"gnomon-length", 0, "LENGTH", OptionGroup::Output, InDesign::Yes,
      "the gnomon's printed length: a number and mm, cm\nor in, from 0.001mm to 1 km (default "
      "100mm for\nthe picture and the template); given, it also\ndraws the DXF at that size, in "
-     "that unit",
-     "100mm 150mm 10cm 4in",
-     [](State& s, Value v) { s.options.gnomonLength = GnomonLengthValue(v); }},
+     "that unit;\nnone for no printed length",
+     "100mm 150mm 10cm 4in none",
+     [](State& s, Value v) { s.options.gnomonLength = GnomonLengthValue(v); }, nullptr, nullptr,
+     {}, kNoGnomonLength},
     {"minutes", 0, "N", OptionGroup::DialMaker, InDesign::Yes,
-     "a line every N minutes between the hours: 30, 20,\n15, 10 or 5", "30 20 15 10 5",
-     [](State& s, Value v) { s.dialMaker.minuteStep = ReadMinuteStep(v); }},
+     "a line every N minutes between the hours: 30, 20,\n15, 10 or 5; off for none",
+     "30 20 15 10 5 off", [](State& s, Value v) { s.dialMaker.minuteStep = ReadMinuteStep(v); },
+     nullptr, nullptr, {}, kNoMinutes},
     {"style-thickness", 0, "LENGTH", OptionGroup::DialMaker, InDesign::Yes,
      "the gnomon is a plate this thick: a number and\nmm, cm or in (measured against "
      "--gnomon-length),\nor drawing units without one; the dial's halves\nmove apart by it and "
-     "noon becomes two lines",
-     "", [](State& s, Value v) { ReadStyleThickness(v, s.dialMaker); }},
+     "noon becomes two lines;\nnone for a thin style",
+     "none", [](State& s, Value v) { ReadStyleThickness(v, s.dialMaker); }, nullptr, nullptr, {},
+     kThinStyle},
     {"eot-table", 0, "", OptionGroup::DialMaker, InDesign::Yes,
      "a table of the time to add to the dial's reading\nto get clock time (the equation of "
      "time), beside\nthe angle table",
@@ -107,19 +110,21 @@ const OptionRow kOptions[] = {
      [](State& s, Value) { s.options.eotCsv = true; }, nullptr, &Options::eotCsv},
     {"date-lines", 0, "SET", OptionGroup::DialMaker, InDesign::Yes,
      "the nodus's shadow on the solstices and\nequinoxes (solstices), as the sun enters each\nsign "
-     "(zodiac) or on the first of each month\n(months)",
-     "solstices zodiac months",
-     [](State& s, Value v) { s.dialMaker.dateLines = ReadDateLines(v); }},
+     "(zodiac) or on the first of each month\n(months); off for none",
+     "solstices zodiac months off",
+     [](State& s, Value v) { s.dialMaker.dateLines = ReadDateLines(v); }, nullptr, nullptr, {},
+     kNoDateLines},
     {"nodus", 0, "S", OptionGroup::DialMaker, InDesign::Yes,
      "the nodus stands above S on the noon line: gnomon\nlengths, more than 0 and at most 1, or a "
      "length\nwith mm, cm or in (measured against\n--gnomon-length); it is marked on the gnomon\n"
-     "profile",
-     "", [](State& s, Value v) { ReadNodus(v, s.dialMaker); }},
+     "profile; auto lets the dial place it",
+     "auto", [](State& s, Value v) { ReadNodus(v, s.dialMaker); }, nullptr, nullptr, {},
+     kNodusPlacedByItself},
     {"analemma", 0, "WHEN", OptionGroup::DialMaker, InDesign::Yes,
      "the nodus's shadow over a year at clock noon\n(noon, the default) or at every drawn hour\n"
-     "(hours)",
-     "noon hours", [](State& s, Value v) { s.dialMaker.analemma = ReadAnalemma(v); }, nullptr,
-     nullptr, "noon"},
+     "(hours); off for none",
+     "noon hours off", [](State& s, Value v) { s.dialMaker.analemma = ReadAnalemma(v); }, nullptr,
+     nullptr, "noon", kNoAnalemma},
     {"dual-numerals", 0, "", OptionGroup::DialMaker, InDesign::Yes,
      "a second, smaller ring of hour numbers for the\nother clock: summer time, or standard time "
      "with\n--dst",
@@ -304,6 +309,15 @@ void CheckOutputs(const Options& options) {
 
 std::span<const OptionRow> OptionTable() { return kOptions; }
 
+bool MeansAbsent(std::string_view name, std::string_view value) {
+  for (const OptionRow& row : kOptions) {
+    if (row.name != name) continue;
+    if (row.metavar.empty()) return value == design_file::kFalse;
+    return !row.absent.empty() && value == row.absent;
+  }
+  return false;
+}
+
 std::string OptionLabel(const OptionRow& row) {
   std::string label;
   if (row.letter != 0) {
@@ -360,7 +374,8 @@ ParseState WithDesign(const std::vector<std::string>& args) {
 Options SettledOptions(ParseState& state) {
   Options& options = state.options;
 
-  const std::string separator = options.localeNumbers ? platform::DecimalSeparator() : ".";
+  const std::string separator =
+      options.localeNumbers ? platform::EnvironmentDecimalSeparator() : ".";
   design::DesignInputs& in = options.inputs;
   BoxOrigin* origins = options.boxOrigins.data();
   in.latitude = CoordinateTexts(state.latitude, {"51", "32", "0"}, separator,

@@ -97,10 +97,18 @@ struct OptionRow {
   // For an option whose value may be left out, the value it then takes
   // ("--analemma" is "--analemma=noon"); empty for every other option.
   std::string_view valueWhenLeftOut = {};
+  // The value that means the option is not given, for an option with no
+  // default value of its own to say so ("--date-lines=off"): a design file
+  // can name every key, and the command line can take back a design's value.
+  std::string_view absent = {};
 };
 
 // Every option, in the order of --help.
 std::span<const OptionRow> OptionTable();
+
+// Whether `value` of the option named `name` means that it is not given: its
+// row's absent value, or false for a flag.
+bool MeansAbsent(std::string_view name, std::string_view value);
 
 // The option as --help shows it: "-o FILE", "-v, --verbose",
 // "--lat=DEGREES", "--analemma[=WHEN]".

@@ -55,12 +55,14 @@ std::vector<std::string> NothingToDraw(const Options& options) {
 
 design::DesignResult RunToolDesign(const Options& options, ToolDocuments& documents,
                                    design::StatusLine& status) {
-  const std::string separator = options.localeNumbers ? platform::DecimalSeparator() : ".";
+  const std::string separator =
+      options.localeNumbers ? platform::EnvironmentDecimalSeparator() : ".";
   return design::RunDesign(options.inputs, separator, status, documents.Outputs(), options.dial);
 }
 
 design::DesignResult DrawToolDesign(const Options& options, drawing::DrawingSink& sink) {
-  const std::string separator = options.localeNumbers ? platform::DecimalSeparator() : ".";
+  const std::string separator =
+      options.localeNumbers ? platform::EnvironmentDecimalSeparator() : ".";
   return design::DrawDesign(options.inputs, separator, sink, options.dial);
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <clocale>
+#include <langinfo.h>
+#include <locale.h>
 #include <cstdint>
 #include <string>
 
@@ -119,6 +121,15 @@ std::string DecimalSeparator() {
     return ".";
   }
   return conventions->decimal_point;
+}
+
+std::string EnvironmentDecimalSeparator() {
+  const locale_t numbers = newlocale(LC_NUMERIC_MASK, "", locale_t{});
+  if (numbers == locale_t{}) return ".";
+  const char* separator = nl_langinfo_l(RADIXCHAR, numbers);
+  std::string text = separator != nullptr && separator[0] != '\0' ? separator : ".";
+  freelocale(numbers);
+  return text;
 }
 
 double StrToFloat(std::string_view text, std::string_view decimalSeparator) {

@@ -8,6 +8,7 @@
 
 #include "design_file/design_document.h"
 #include "options/design_options.h"
+#include "options/options.h"
 #include "run_tool.h"
 #include "temp_folder.h"
 
@@ -123,6 +124,38 @@ TEST_F(DesignTool, LetsTheCommandLineOverrideTheFile) {
   }
 }
 
+// Each option without a default of its own has a value that means it is
+// not given: typed, it takes back the design's value; kept in a file, the
+// file draws as if the key were left out. The values come from the option
+// table, so an option that gains one is checked here too.
+TEST_F(DesignTool, TakesBackAnOptionWithTheValueThatMeansItIsAbsent) {
+  const std::vector<std::string> given = {
+      "minutes=15", "style-thickness=0.02", "date-lines=months", "nodus=0.5",
+      "analemma=hours", "gnomon-length=150mm"};
+  std::string heavy = "[design]\nformat=1\n";
+  for (const std::string& value : given) heavy += value + "\n";
+  for (const options::OptionRow& row : options::OptionTable()) {
+    if (row.absent.empty()) continue;
+    SCOPED_TRACE(std::string(row.name) + "=" + std::string(row.absent));
+    std::vector<std::string> without;
+    std::string text = "[design]\nformat=1\n";
+    for (const std::string& value : given) {
+      if (value.starts_with(std::string(row.name) + "=")) continue;
+      without.push_back("--" + value);
+      text += value + "\n";
+    }
+    ASSERT_LT(without.size(), given.size()) << "the heavy design should hold this option";
+    const Outputs left = Draw(without);
+    const std::string typed = "--" + std::string(row.name) + "=" + std::string(row.absent);
+    ExpectSame(Draw({"--design=" + Kept(heavy), typed}), left);
+    text += std::string(row.name) + "=" + std::string(row.absent) + "\n";
+    ExpectSame(Draw({"--design=" + Kept(text)}), left);
+    EXPECT_TRUE(options::MeansAbsent(row.name, row.absent));
+  }
+  EXPECT_TRUE(options::MeansAbsent("dst", design_file::kFalse));
+  EXPECT_FALSE(options::MeansAbsent("date-lines", "months"));
+}
+
 // The message goes to standard error under the tool's name, the status is
 // 1 and no file is written: one already there keeps its bytes.
 TEST_F(DesignTool, RefusesADesignWritingNothing) {
@@ -132,7 +165,7 @@ TEST_F(DesignTool, RefusesADesignWritingNothing) {
     std::string message;
   };
   const Refused cases[] = {
-      {head + "minutes=7\n", "kept.sundial:3: --minutes takes 30, 20, 15, 10 or 5, not '7'"},
+      {head + "minutes=7\n", "kept.sundial:3: --minutes takes 30, 20, 15, 10, 5 or off, not '7'"},
       {head + "lat=40\ncolour=red\n", "kept.sundial:4: unknown key 'colour'"},
       {"[design]\nformat=2\n",
        "kept.sundial:2: format '2' is not one this program reads: it reads format=1"},

@@ -151,7 +151,7 @@ TEST_F(DialMaker, MeasuresTheThicknessAgainstTheGnomonLength) {
 }
 
 TEST_F(DialMaker, RefusesValuesItCannotTake) {
-  const char* badMinutes = "--minutes takes 30, 20, 15, 10 or 5";
+  const char* badMinutes = "--minutes takes 30, 20, 15, 10, 5 or off";
   const char* badThickness = "--style-thickness takes a positive number";
   const char* tooThick = "--style-thickness must be more than 0 and less than the plate's width";
   struct Case {
@@ -289,9 +289,9 @@ TEST_F(DialMaker, RefusesMarkValuesItCannotTake) {
       {{"--nodus=0.5km"}, badNodus},
       {{"--nodus=2"}, farNodus},
       {{"--nodus=15cm"}, farNodus},  // against 100mm
-      {{"--date-lines=weekly"}, "--date-lines takes solstices, zodiac or months"},
-      {{"--date-lines="}, "--date-lines takes solstices, zodiac or months"},
-      {{"--analemma=dawn"}, "--analemma takes noon or hours"},
+      {{"--date-lines=weekly"}, "--date-lines takes solstices, zodiac, months or off"},
+      {{"--date-lines="}, "--date-lines takes solstices, zodiac, months or off"},
+      {{"--analemma=dawn"}, "--analemma takes noon, hours or off"},
       {{"--dual-numerals", "--zone=LAT"}, "--dual-numerals"},
   };
   for (const Case& c : cases) {

@@ -120,6 +120,19 @@ TEST_F(MakerTest, ShowsAValueWrittenAnotherWayAsTheToolReadsIt) {
                             {"dual-numerals", "false"}}));
 }
 
+// A key whose value means its option is not given shows the form's
+// "None" (or automatic) choice, and the design read back leaves it out.
+TEST_F(MakerTest, ShowsAValueThatMeansAbsentAsTheOptionLeftOut) {
+  maker::MakerWindow& window = OpenWindow();
+  window.Form().Show({{"minutes", "off"},
+                      {"style-thickness", "none"},
+                      {"date-lines", "off"},
+                      {"nodus", "auto"},
+                      {"analemma", "off"},
+                      {"gnomon-length", "none"}});
+  EXPECT_EQ(window.Form().CurrentDesign(), kMappingCases[0].design);
+}
+
 // The user's edits, control by control, become the design's keys.
 TEST_F(MakerTest, EachControlGivesItsKey) {
   maker::MakerWindow& window = OpenWindow();
