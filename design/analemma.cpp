@@ -22,6 +22,9 @@ constexpr double kYearDays = 365;
 // A day: the analemma moves a few hundredths of a gnomon length at most
 // in it.
 constexpr double kDayStep = 1;
+// The least height of the sun, as a sine, that casts a shadow on a face
+// that is not level.
+constexpr double kAboveTheHorizon = 1e-12;
 
 // The mean sun at one clock time of a day.
 struct SunMoment {
@@ -104,11 +107,18 @@ MarginsOf TraceMargins(const AnalemmaSite& site, double clockHour, std::optional
   const double turnPerDay = kSunTurnPerDay * DegToRad;
   for (Vec3& n : edges) n = (1 / (std::sqrt(Dot(n, n)) * turnPerDay)) * n;
   const double side = afternoon ? (*afternoon ? 1 : -1) : 0;
+  // On a face that is not level the sun may stand in front of it below
+  // the horizon: its height is one more margin, a hair above the horizon
+  // so that a cut where the sun rises lies where it casts a shadow. The
+  // level plate's edges already hold it.
+  const Vec3 up{0, 0, 1};
+  const bool level = face.plane.normal.east == 0 && face.plane.normal.north == 0;
   return [=, &site, &caster](double day) {
     const SunMoment moment = caster.AtClock(clockHour, day);
     const Vec3 sun = caster.Sun(moment);
     PlateMargins m;
     for (const Vec3& n : edges) m.values[m.count++] = Dot(sun, n);
+    if (!level) m.values[m.count++] = (Dot(sun, up) - kAboveTheHorizon) / turnPerDay;
     if (side != 0) {
       m.values[m.count++] = side * SinceSplit(caster.face, moment.hourAngle) /
                             kHourAngleChangePerDay;

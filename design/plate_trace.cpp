@@ -161,7 +161,7 @@ std::vector<Polyline> TraceOnPlate(const FaceCurve& curve, const std::vector<dou
   }
   const bool runsOverTheEnd = periodic && cuts.size() > 1 && OnPlate(curve, plate, cuts.front()) &&
                               OnPlate(curve, plate, cuts.back());
-  if (!runsOverTheEnd) return lines;
+  if (!runsOverTheEnd || lines.empty()) return lines;
   if (lines.size() == 1) {
     // The whole closed curve: its end is its start, whatever the last
     // bits of the two sums say.

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "design/analemma.h"
 #include "design/clock_direction.h"
 #include "design/date_lines.h"
 #include "design/declination_sets.h"
+#include "design/equation_of_time.h"
 #include "design/dial_zone.h"
 #include "design/face_plane.h"
 #include "design/plane_dial.h"
@@ -456,6 +458,64 @@ TEST(PlaneDialSun, SaysWhenTheSunNeverShinesOnTheFace) {
   EXPECT_TRUE(design::SunEverShines({0, 179.9}, 40));
   EXPECT_TRUE(design::SunEverShines({0, 90}, 10));
   EXPECT_TRUE(design::SunEverShines({180, 90}, -60));
+}
+
+// An analemma on a wall follows the nodus's shadow at its clock time on
+// every day the sun is up and in front of the face, and stops where the sun
+// sets, even while the sun would still stand in front of the wall below the
+// horizon: every vertex is cast by a sun that is up and in front.
+TEST(PlaneDialDates, CastsAWallsAnalemmaWhileTheSunIsUp) {
+  const int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  for (const auto& [latitude, face] :
+       {std::pair{-66.5, FaceOrientation{0, 90}}, std::pair{66.5, FaceOrientation{180, 90}},
+        std::pair{-89.99, FaceOrientation{160, 120}}, std::pair{40.0, FaceOrientation{250, 50}}}) {
+    SCOPED_TRACE(latitude);
+    // The clock of the zone an hour east of Greenwich, at its own meridian.
+    const PlaneDial dial = design::LayOutPlaneDial(face, latitude, -15, DialZone::Gmt(1), 0);
+    const design::CastFace cast = design::PlaneCastFace(dial, 1);
+    const Face f = FaceOf(face);
+    const V axis = Axis(latitude, f);
+    const V nodus = (1 / Dot(axis, f.normal)) * axis;
+    for (const PlaneHour& hour : dial.hours) {
+      const std::vector<design::Polyline> pieces =
+          design::AnalemmaOn({latitude, -15, DialZone::Gmt(1), 1, 0}, cast, hour.hour);
+      for (const design::Polyline& piece : pieces) {
+        for (const drawing::Point& v : piece) {
+          EXPECT_TRUE(dial.plate.rect.Holds(v));
+          const V sun = Unit(nodus + (-1) * (v.x * f.right + v.y * f.up));
+          EXPECT_GE(sun.u, -1e-9) << hour.hour;
+          EXPECT_GE(Dot(sun, f.normal), -1e-9) << hour.hour;
+        }
+      }
+      for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= monthDays[month - 1]; ++day) {
+          double declination = 0, equationOfTime = 0;
+          for (int year = 2025; year <= 2028; ++year) {
+            const double jd = design::JulianDay(year, month, day, hour.hour - 1);
+            declination += design::SunDeclination(jd) / 4;
+            equationOfTime += design::EquationOfTime(jd) / 4;
+          }
+          const double H = 15 * (hour.hour - 12) + equationOfTime / 4;
+          const std::optional<P2> p = Shadow(f, nodus, Sun(latitude, declination, H));
+          if (!p || !OnPlate(*p, dial.plate.rect, -1e-3)) continue;
+          double nearest = INFINITY;
+          for (const design::Polyline& piece : pieces) {
+            for (std::size_t i = 1; i < piece.size(); ++i) {
+              const P2 a{piece[i - 1].x, piece[i - 1].y}, b{piece[i].x, piece[i].y};
+              const double length2 = (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
+              const double k = length2 == 0 ? 0 : std::clamp(((p->x - a.x) * (b.x - a.x) +
+                                                               (p->y - a.y) * (b.y - a.y)) /
+                                                                  length2,
+                                                              0.0, 1.0);
+              nearest = std::min(nearest, std::hypot(a.x + k * (b.x - a.x) - p->x,
+                                                     a.y + k * (b.y - a.y) - p->y));
+            }
+          }
+          EXPECT_LE(nearest, 1e-3) << hour.hour << " " << month << "/" << day;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
