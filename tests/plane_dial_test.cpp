@@ -142,6 +142,24 @@ bool OnEdge(P2 p, const design::PlateRect& r) {
   return p.x == r.left || p.x == r.right || p.y == r.bottom || p.y == r.top;
 }
 
+double DistanceToChords(P2 p, const std::vector<design::Polyline>& pieces) {
+  double nearest = INFINITY;
+  for (const design::Polyline& piece : pieces) {
+    for (std::size_t i = 1; i < piece.size(); ++i) {
+      const P2 a{piece[i - 1].x, piece[i - 1].y}, b{piece[i].x, piece[i].y};
+      const double length2 = (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
+      const double k =
+          length2 == 0
+              ? 0
+              : std::clamp(((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y)) / length2,
+                           0.0, 1.0);
+      nearest = std::min(nearest, std::hypot(a.x + k * (b.x - a.x) - p.x,
+                                             a.y + k * (b.y - a.y) - p.y));
+    }
+  }
+  return nearest;
+}
+
 double Degrees(double x, double y) { return std::atan2(y, x) / kRad; }
 bool SameAngle(double a, double b, double tolerance) {
   return std::fabs(std::remainder(a - b, 360.0)) <= tolerance;
@@ -389,8 +407,9 @@ TEST(PlaneDialDates, LieOnTheNodussShadow) {
     FaceOrientation face;
     double share;
   };
-  const Wall walls[] = {{40, {200, 70}, 1}, {-35, {340, 90}, 0.6}, {51.5, {90, 90}, 0.8},
-                        {-40, {0, 50}, 1}};
+  const Wall walls[] = {{40, {200, 70}, 1},    {-35, {340, 90}, 0.6}, {51.5, {90, 90}, 0.8},
+                        {-40, {0, 50}, 1},     {66, {0, 90}, 1},      {60, {300, 90}, 0.7},
+                        {-55, {20, 110}, 1}};
   for (const Wall& w : walls) {
     SCOPED_TRACE(w.latitude);
     const PlaneDial dial = design::LayOutPlaneDial(w.face, w.latitude, 0, DialZone::Gmt(0), 0);
@@ -402,19 +421,27 @@ TEST(PlaneDialDates, LieOnTheNodussShadow) {
     const V pole{0, std::cos(w.latitude * kRad), std::sin(w.latitude * kRad)};
     int vertices = 0;
     for (const double d : {23.43591, 11.5, 0.0, -20.0}) {
-      for (const design::Polyline& piece : design::DateLineOn(cast, w.latitude, d, false)) {
+      const std::vector<design::Polyline> pieces = design::DateLineOn(cast, w.latitude, d, false);
+      for (const design::Polyline& piece : pieces) {
         for (const drawing::Point& v : piece) {
           ++vertices;
           EXPECT_TRUE(dial.plate.rect.Holds(v));
           const V onFace = v.x * f.right + v.y * f.up;
           const V sun = Unit(nodus + (-1) * onFace);
           EXPECT_NEAR(std::asin(Dot(sun, pole)) / kRad, d, 1e-9);
-          EXPECT_GT(sun.u, 0);
-          EXPECT_GT(Dot(sun, f.normal), 0);
+          // A line may begin where the sun rises, or comes round to the face.
+          EXPECT_GE(sun.u, -1e-12);
+          EXPECT_GE(Dot(sun, f.normal), -1e-12);
         }
       }
+      // And the line misses no shadow on the plate, from sunrise on.
+      for (int k = 0; k < 7200; ++k) {
+        const std::optional<P2> p = Shadow(f, nodus, Sun(w.latitude, d, -180 + k * 0.05));
+        if (!p || !OnPlate(*p, dial.plate.rect, -1e-3)) continue;
+        EXPECT_LE(DistanceToChords(*p, pieces), 2.5e-4) << d << " at " << -180 + k * 0.05;
+      }
     }
-    EXPECT_GT(vertices, 40);
+    EXPECT_GT(vertices, 10);
   }
 }
 
@@ -498,19 +525,7 @@ TEST(PlaneDialDates, CastsAWallsAnalemmaWhileTheSunIsUp) {
           const double H = 15 * (hour.hour - 12) + equationOfTime / 4;
           const std::optional<P2> p = Shadow(f, nodus, Sun(latitude, declination, H));
           if (!p || !OnPlate(*p, dial.plate.rect, -1e-3)) continue;
-          double nearest = INFINITY;
-          for (const design::Polyline& piece : pieces) {
-            for (std::size_t i = 1; i < piece.size(); ++i) {
-              const P2 a{piece[i - 1].x, piece[i - 1].y}, b{piece[i].x, piece[i].y};
-              const double length2 = (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
-              const double k = length2 == 0 ? 0 : std::clamp(((p->x - a.x) * (b.x - a.x) +
-                                                               (p->y - a.y) * (b.y - a.y)) /
-                                                                  length2,
-                                                              0.0, 1.0);
-              nearest = std::min(nearest, std::hypot(a.x + k * (b.x - a.x) - p->x,
-                                                     a.y + k * (b.y - a.y) - p->y));
-            }
-          }
+          const double nearest = DistanceToChords(*p, pieces);
           EXPECT_LE(nearest, 1e-3) << hour.hour << " " << month << "/" << day;
         }
       }
