@@ -34,9 +34,9 @@ bool TakesLevelPath(const DialPlane& plane, double latitude);
 Plane FacePlane(const FaceOrientation& face);
 
 // The sixteen compass points, N, NNE, NE, ... NNW, 22.5 degrees apart.
-inline constexpr std::string_view kCompassPoints[16] = {
-    "N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE",
-    "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"};
+inline constexpr std::string_view kCompassPoints[16] = {"N",  "NNE", "NE", "ENE", "E",  "ESE",
+                                                        "SE", "SSE", "S",  "SSW", "SW", "WSW",
+                                                        "W",  "WNW", "NW", "NNW"};
 
 // The compass point nearest a bearing in degrees.
 std::string_view NearestCompassPoint(double bearing);

@@ -87,7 +87,7 @@ PlaneDial LayOutPlaneDial(const FaceOrientation& orientation, double latitude, d
   PlaceGnomonEdges(dial, equator);
   std::vector<double> plateTimes;
   for (int hour = 0; hour < 24; ++hour) {
-    for (int minute = 0; minute < 60; minute += minuteStep > 0 ? minuteStep : 60) {
+    for (int minute = 0; minute<60; minute += minuteStep> 0 ? minuteStep : 60) {
       const double H = HourAngleAt(hour + minute / 60.0, zone, longitude);
       if (SunCanShine(equator, dial.style.face.normal, H)) plateTimes.push_back(H);
     }
@@ -106,8 +106,8 @@ PlaneDial LayOutPlaneDial(const FaceOrientation& orientation, double latitude, d
   const std::optional<FaceLine> noon = HourLine(style, equator, 0);
   dial.noon = noon ? noon->direction : style.substyle;
   if (!style.parallel && !dial.plate.holdsCentre && dial.substyle) {
-    dial.gnomonFrom = dial.substyle->from.x * style.substyle.x +
-                      dial.substyle->from.y * style.substyle.y;
+    dial.gnomonFrom =
+        dial.substyle->from.x * style.substyle.x + dial.substyle->from.y * style.substyle.y;
   }
   return dial;
 }

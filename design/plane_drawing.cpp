@@ -41,38 +41,6 @@ void DrawPlate(drawing::DrawingSink& sink, const PlateRect& r) {
   sink.AddLine(r.left, r.top, r.left, r.bottom);
 }
 
-}  // namespace
-
-HourNumberPlace PlaceNumberOutside(const PlaneHour& hour) {
-  const PlateSegment& first = hour.parts.front();
-  const PlateSegment& last = hour.parts.back();
-  // A split pair's number stands between its two lines' ends on their edge.
-  Point at = first.to;
-  if (last.toSide == first.toSide) at = {(first.to.x + last.to.x) / 2, (first.to.y + last.to.y) / 2};
-  double rotation = 0;
-  switch (first.toSide) {
-    case PlateSide::Right:
-      at.x += kNumberGap;
-      rotation = 90;
-      break;
-    case PlateSide::Left:
-      at.x -= kNumberGap;
-      rotation = 270;
-      break;
-    case PlateSide::Top:
-      at.y += kNumberGap;
-      rotation = 180;
-      break;
-    case PlateSide::Bottom:
-    case PlateSide::Inside:
-      at.y -= kNumberGap;
-      break;
-  }
-  return {at, rotation};
-}
-
-namespace {
-
 void DrawHours(drawing::DrawingSink& sink, const PlaneDial& dial) {
   for (const PlaneHour& hour : dial.hours) {
     if (hour.parts.empty()) continue;
@@ -174,8 +142,7 @@ void DrawCaptions(drawing::DrawingSink& sink, const PlaneDial& dial, double x, d
                   const std::optional<double>& nodus) {
   const PlaneStyle& style = dial.style;
   std::vector<std::string> lines;
-  lines.push_back(style.parallel ? "Gnomon: a fin, its edge 1 above the face"
-                                 : "Gnomon");
+  lines.push_back(style.parallel ? "Gnomon: a fin, its edge 1 above the face" : "Gnomon");
   lines.push_back("Angle = " + drawing::FormatDms(style.height));
   if (style.substyle.x != 0 || style.substyle.y != 0) {
     lines.push_back("Substyle " + drawing::FormatDms(AngleBetweenLines(style.substyle, dial.noon)) +
@@ -199,8 +166,8 @@ void DrawCaptions(drawing::DrawingSink& sink, const PlaneDial& dial, double x, d
   const double along = std::hypot(at.x - dial.style.foot.x, at.y - dial.style.foot.y);
   y -= kCaptionStep;
   sink.AddMarkText(drawing::MarkKind::Nodus,
-                   "Nodus: " + CaptionLength(*nodus, gnomon) + " above the face" + unit + ",", 0,
-                   x, y);
+                   "Nodus: " + CaptionLength(*nodus, gnomon) + " above the face" + unit + ",", 0, x,
+                   y);
   sink.AddMarkText(drawing::MarkKind::Nodus,
                    "over the substyle " + CaptionLength(along, gnomon) +
                        (dial.style.parallel ? " from the origin" : " from the centre"),
@@ -211,14 +178,6 @@ std::string RowLabel(const PlaneHour& hour) {
   const int h = hour.hour;
   return h <= 12 ? std::to_string(h) + " am" : std::to_string(h - 12) + " pm";
 }
-
-}  // namespace
-
-Point AngleTableOrigin(const PlaneDial& dial) {
-  return {dial.plate.rect.right + kTableRight, dial.plate.rect.top};
-}
-
-namespace {
 
 void DrawAngleTable(drawing::DrawingSink& sink, const PlaneDial& dial) {
   const Point origin = AngleTableOrigin(dial);
@@ -232,6 +191,40 @@ void DrawAngleTable(drawing::DrawingSink& sink, const PlaneDial& dial) {
 }
 
 }  // namespace
+
+HourNumberPlace PlaceNumberOutside(const PlaneHour& hour) {
+  const PlateSegment& first = hour.parts.front();
+  const PlateSegment& last = hour.parts.back();
+  // A split pair's number stands between its two lines' ends on their edge.
+  Point at = first.to;
+  if (last.toSide == first.toSide) {
+    at = {(first.to.x + last.to.x) / 2, (first.to.y + last.to.y) / 2};
+  }
+  double rotation = 0;
+  switch (first.toSide) {
+    case PlateSide::Right:
+      at.x += kNumberGap;
+      rotation = 90;
+      break;
+    case PlateSide::Left:
+      at.x -= kNumberGap;
+      rotation = 270;
+      break;
+    case PlateSide::Top:
+      at.y += kNumberGap;
+      rotation = 180;
+      break;
+    case PlateSide::Bottom:
+    case PlateSide::Inside:
+      at.y -= kNumberGap;
+      break;
+  }
+  return {at, rotation};
+}
+
+Point AngleTableOrigin(const PlaneDial& dial) {
+  return {dial.plate.rect.right + kTableRight, dial.plate.rect.top};
+}
 
 std::string CaptionLength(double units, const std::optional<drawing::PrintLength>& gnomon) {
   if (!gnomon) return drawing::FormatFixed(units, 4);

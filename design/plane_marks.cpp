@@ -24,8 +24,9 @@ constexpr double kNumeralLastInset = 0.45;
 constexpr double kNumeralInsetStep = 0.005;
 
 LabelAreas AreasOf(const PlateRect& plate) {
-  return {plate, {plate.left - kBorderGap, plate.right + kBorderGap, plate.bottom - kBorderGap,
-                  plate.top + kBorderGap}};
+  return {plate,
+          {plate.left - kBorderGap, plate.right + kBorderGap, plate.bottom - kBorderGap,
+           plate.top + kBorderGap}};
 }
 
 // The other clock's number on each hour line, inside the plate on the
@@ -61,12 +62,16 @@ double PlaneNodusOf(const DialOptions& options) { return options.nodus.value_or(
 CastFace PlaneCastFace(const PlaneDial& dial, double share) {
   const Vec3 nodus = dial.style.PointAt(share);
   const double half = dial.thickness / 2;
-  return {dial.style.face,          dial.plate.rect,          nodus,
-          nodus + (-half) * dial.across, nodus + half * dial.across, dial.split};
+  return {dial.style.face,
+          dial.plate.rect,
+          nodus,
+          nodus + (-half) * dial.across,
+          nodus + half * dial.across,
+          dial.split};
 }
 
-std::vector<std::string> DrawPlaneMarks(PlacedTexts& sink, const PlaneDial& dial,
-                                        double latitude, double longitude, const DialZone& zone,
+std::vector<std::string> DrawPlaneMarks(PlacedTexts& sink, const PlaneDial& dial, double latitude,
+                                        double longitude, const DialZone& zone,
                                         const DialOptions& options) {
   std::vector<std::string> notes;
   const double share = PlaneNodusOf(options);

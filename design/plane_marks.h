@@ -24,8 +24,8 @@ CastFace PlaneCastFace(const PlaneDial& dial, double share);
 // with their labels, the second ring of numerals, the analemma with its
 // month ticks, and the correction table beside the angle table. Returns
 // what could not be drawn as asked, a line each.
-std::vector<std::string> DrawPlaneMarks(PlacedTexts& sink, const PlaneDial& dial,
-                                        double latitude, double longitude, const DialZone& zone,
+std::vector<std::string> DrawPlaneMarks(PlacedTexts& sink, const PlaneDial& dial, double latitude,
+                                        double longitude, const DialZone& zone,
                                         const DialOptions& options);
 
 }  // namespace design

@@ -66,8 +66,7 @@ bool SunCanShine(const SunPath& equator, const Vec3& normal, double hourAngle);
 // sun is in front of the face: the ray from the centre, or, for a
 // parallel style, the whole line. The same on every day. None when a fin's
 // shadow lies at infinity (the sun in the face's plane at declination 0).
-std::optional<FaceLine> HourLine(const PlaneStyle& style, const SunPath& equator,
-                                 double hourAngle);
+std::optional<FaceLine> HourLine(const PlaneStyle& style, const SunPath& equator, double hourAngle);
 
 // The angle of a direction on the face, degrees counter-clockwise from +x,
 // 0 up to 360.

@@ -55,8 +55,8 @@ TEST_F(Faces, KeepsTheLevelDialAtTiltZero) {
                                          "--minutes=15", "--date-lines=months"};
   const auto draw = [&](const std::string& name, std::vector<std::string> face) {
     face.insert(face.end(), site.begin(), site.end());
-    face.insert(face.end(), {"-o", folder.File(name + ".dxf"), "--svg",
-                             folder.File(name + ".svg"), "--pdf", folder.File(name + ".pdf")});
+    face.insert(face.end(), {"-o", folder.File(name + ".dxf"), "--svg", folder.File(name + ".svg"),
+                             "--pdf", folder.File(name + ".pdf")});
     EXPECT_EQ(RunTool(face).exitCode, 0) << name;
   };
   draw("level", {});
@@ -78,12 +78,11 @@ TEST_F(Faces, KeepsTheLevelDialAtTiltZero) {
 // level dial.
 TEST_F(Faces, DrawsEveryFaceInEveryFormat) {
   const std::vector<std::vector<std::string>> faces = {
-      {"--facing=SSW"}, {"--tilt=70", "--facing=200"}, {"--plane=polar"},
-      {"--plane=equatorial"}, {"--facing=W", "--lat=-35"}, {"--tilt=110", "--facing=135"}};
+      {"--facing=SSW"},       {"--tilt=70", "--facing=200"}, {"--plane=polar"},
+      {"--plane=equatorial"}, {"--facing=W", "--lat=-35"},   {"--tilt=110", "--facing=135"}};
   for (std::vector<std::string> face : faces) {
-    face.insert(face.end(), {"--gnomon-length=150mm", "--minutes=30", "-o",
-                             folder.File("dial.dxf"), "--svg", folder.File("dial.svg"), "--pdf",
-                             folder.File("dial.pdf")});
+    face.insert(face.end(), {"--gnomon-length=150mm", "--minutes=30", "-o", folder.File("dial.dxf"),
+                             "--svg", folder.File("dial.svg"), "--pdf", folder.File("dial.pdf")});
     const ToolRun run = RunTool(face);
     EXPECT_EQ(run.exitCode, 0) << face[0] << run.err;
     EXPECT_NE(ReadFile(folder.File("dial.dxf")).find("ENTITIES"), std::string::npos);

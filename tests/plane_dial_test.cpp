@@ -2,6 +2,8 @@
 // three dimensions, from the sun's altitude and azimuth, a face built from
 // its bearing and tilt and the frame a person sees standing before it; not
 // from the engine's own vectors.
+#include "design/plane_dial.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,10 +17,9 @@
 #include "design/clock_direction.h"
 #include "design/date_lines.h"
 #include "design/declination_sets.h"
-#include "design/equation_of_time.h"
 #include "design/dial_zone.h"
+#include "design/equation_of_time.h"
 #include "design/face_plane.h"
-#include "design/plane_dial.h"
 #include "design/plane_drawing.h"
 #include "design/plane_marks.h"
 #include "recording_sink.h"
@@ -45,9 +46,11 @@ V Unit(V a) { return (1 / std::sqrt(Dot(a, a))) * a; }
 // astronomical triangle.
 V Sun(double latitude, double declination, double hourAngle) {
   const double f = latitude * kRad, d = declination * kRad, h = hourAngle * kRad;
-  const double altitude = std::asin(std::sin(f) * std::sin(d) + std::cos(f) * std::cos(d) * std::cos(h));
-  const double azimuth = std::atan2(-std::cos(d) * std::sin(h),
-                                    std::cos(f) * std::sin(d) - std::sin(f) * std::cos(d) * std::cos(h));
+  const double altitude =
+      std::asin(std::sin(f) * std::sin(d) + std::cos(f) * std::cos(d) * std::cos(h));
+  const double azimuth =
+      std::atan2(-std::cos(d) * std::sin(h),
+                 std::cos(f) * std::sin(d) - std::sin(f) * std::cos(d) * std::cos(h));
   return {std::cos(altitude) * std::sin(azimuth), std::cos(altitude) * std::cos(azimuth),
           std::sin(altitude)};
 }
@@ -118,11 +121,16 @@ struct Case {
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 const Case kFaces[] = {
-    {"vertical S", 180, 90, {}},          {"vertical N", 0, 90, {}},
-    {"vertical E", 90, 90, {}},           {"vertical W", 270, 90, {}},
-    {"declining 30 E", 150, 90, {}},      {"declining 30 W", 210, 90, {}},
-    {"declining N 30 E", 30, 90, {}},     {"reclining 70, SSW", 200, 70, {}},
-    {"inclining 110, SE", 135, 110, {}},  {"reclining 70, NNE", 20, 70, {}},
+    {"vertical S", 180, 90, {}},
+    {"vertical N", 0, 90, {}},
+    {"vertical E", 90, 90, {}},
+    {"vertical W", 270, 90, {}},
+    {"declining 30 E", 150, 90, {}},
+    {"declining 30 W", 210, 90, {}},
+    {"declining N 30 E", 30, 90, {}},
+    {"reclining 70, SSW", 200, 70, {}},
+    {"inclining 110, SE", 135, 110, {}},
+    {"reclining 70, NNE", 20, 70, {}},
     {"polar", 0, 0, design::PlaneKind::Polar},
     {"equatorial", 0, 0, design::PlaneKind::Equatorial},
 };
@@ -151,10 +159,10 @@ double DistanceToChords(P2 p, const std::vector<design::Polyline>& pieces) {
       const double k =
           length2 == 0
               ? 0
-              : std::clamp(((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y)) / length2,
-                           0.0, 1.0);
-      nearest = std::min(nearest, std::hypot(a.x + k * (b.x - a.x) - p.x,
-                                             a.y + k * (b.y - a.y) - p.y));
+              : std::clamp(((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y)) / length2, 0.0,
+                           1.0);
+      nearest =
+          std::min(nearest, std::hypot(a.x + k * (b.x - a.x) - p.x, a.y + k * (b.y - a.y) - p.y));
     }
   }
   return nearest;
@@ -191,7 +199,8 @@ TEST_P(PlaneDialOn, HourLinesLieAlongTheStylesShadow) {
       // along the axis from the point 1 over the origin.
       const V end = parallel ? f.normal + axis : (1 / Dot(axis, f.normal)) * axis;
       for (int hour = 0; hour < 24; ++hour) {
-        const double H = 15 * (hour - 12) - (site.longitude - design::ZoneMeridian(site.zone, site.longitude));
+        const double H =
+            15 * (hour - 12) - (site.longitude - design::ZoneMeridian(site.zone, site.longitude));
         const Reach reach = SunReach(latitude, f, H);
         if (std::fabs(reach.best) < 1e-6) continue;  // grazing: either way is right
         const auto drawn = std::find_if(dial.hours.begin(), dial.hours.end(),
@@ -258,7 +267,8 @@ TEST_P(PlaneDialOn, GnomonAndPlateHoldTheUsefulShadows) {
     SCOPED_TRACE(latitude);
     const FaceOrientation o = OrientationOf(c, latitude);
     const Face f = FaceOf(o);
-    const PlaneDial dial = design::LayOutPlaneDial(o, latitude, 0, DialZone::LocalApparentTime(), 0);
+    const PlaneDial dial =
+        design::LayOutPlaneDial(o, latitude, 0, DialZone::LocalApparentTime(), 0);
     const design::PlaneStyle& style = dial.style;
     const V axis = Axis(latitude, f);
     const bool parallel = std::fabs(Dot(axis, f.normal)) < 1e-9;
@@ -309,14 +319,13 @@ TEST_P(PlaneDialOn, GnomonAndPlateHoldTheUsefulShadows) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faces, PlaneDialOn, ::testing::ValuesIn(kFaces),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           for (char& ch : name) {
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           }
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Faces, PlaneDialOn, ::testing::ValuesIn(kFaces), [](const auto& info) {
+  std::string name = info.param.name;
+  for (char& ch : name) {
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  }
+  return name;
+});
 
 // Every line the drawing gives an hour or a sub-hour lies on the plate.
 TEST(PlaneDialDrawing, KeepsEveryLineOfTheHoursOnThePlate) {
@@ -407,8 +416,8 @@ TEST(PlaneDialDates, LieOnTheNodussShadow) {
     FaceOrientation face;
     double share;
   };
-  const Wall walls[] = {{40, {200, 70}, 1},    {-35, {340, 90}, 0.6}, {51.5, {90, 90}, 0.8},
-                        {-40, {0, 50}, 1},     {66, {0, 90}, 1},      {60, {300, 90}, 0.7},
+  const Wall walls[] = {{40, {200, 70}, 1}, {-35, {340, 90}, 0.6}, {51.5, {90, 90}, 0.8},
+                        {-40, {0, 50}, 1},  {66, {0, 90}, 1},      {60, {300, 90}, 0.7},
                         {-55, {20, 110}, 1}};
   for (const Wall& w : walls) {
     SCOPED_TRACE(w.latitude);
@@ -452,7 +461,8 @@ TEST(PlaneDialDates, ThickStyleCastsEachHourFromTheEdgeAwayFromTheSun) {
   const double t = 0.04;
   for (const auto& [latitude, face] :
        {std::pair{40.0, FaceOrientation{200, 70}}, std::pair{-35.0, FaceOrientation{340, 90}}}) {
-    const PlaneDial thin = design::LayOutPlaneDial(face, latitude, 0, DialZone::LocalApparentTime(), 0);
+    const PlaneDial thin =
+        design::LayOutPlaneDial(face, latitude, 0, DialZone::LocalApparentTime(), 0);
     const PlaneDial thick =
         design::LayOutPlaneDial(face, latitude, 0, DialZone::LocalApparentTime(), 0, t);
     const Face f = FaceOf(face);
