@@ -13,6 +13,7 @@
 #include "options/options.h"
 #include "options/run_report.h"
 #include "options/tool_outputs.h"
+#include "options/wall_bearing.h"
 #include "platform/standard_output.h"
 
 namespace {
@@ -58,7 +59,17 @@ int RunDesign(const options::Options& options, options::ToolDocuments& documents
   return 1;
 }
 
+// The wall's bearing on standard output; a shadow that gives none, the
+// reason on standard error and status 1.
+int PrintWallBearing(const options::Options& options) {
+  const options::WallBearingReport report = options::ReportWallBearing(options);
+  if (report.found) return FinishStandardOutput(report.text);
+  Diagnose(report.text);
+  return 1;
+}
+
 int Run(const options::Options& options) {
+  if (options.shadowAngle) return PrintWallBearing(options);
   for (const std::string& note : options::NothingToDraw(options)) Diagnose(note);
   const bool withCorrectionCsv =
       options.eotCsv && design::CorrectionTableApplies(options.inputs.zone);

@@ -34,6 +34,8 @@ constexpr HelpGroup kGroups[] = {
     {OptionGroup::Time, "Time:", ""},
     {OptionGroup::Output, "Output:", ""},
     {OptionGroup::DialMaker, "For dial makers:", ""},
+    {OptionGroup::WallBearing, "A wall's bearing from one shadow:",
+     "An hour wrong on the clock is about 15 degrees wrong on the wall.\n"},
     {OptionGroup::Program, nullptr, ""},
 };
 
@@ -74,11 +76,14 @@ std::string HelpText() {
       "Usage: ziradadozo-rezudor-dxf [OPTION]... -o FILE\n"
       "  or:  ziradadozo-rezudor-dxf [OPTION]... --svg=FILE\n"
       "  or:  ziradadozo-rezudor-dxf [OPTION]... --pdf=FILE\n"
+      "  or:  ziradadozo-rezudor-dxf [OPTION]... --points-csv=FILE\n"
       "  or:  ziradadozo-rezudor-dxf [OPTION]... --eot-csv\n"
+      "  or:  ziradadozo-rezudor-dxf [OPTION]... --bearing-from-shadow=ANGLE --at=TIME\n"
       "Write the DXF drawing of a horizontal sundial for one site, its picture as\n"
-      "SVG at true size, a PDF template to print at true size, or any of them\n"
-      "together; all are written, or none. A FILE of - is standard output (for one\n"
-      "of them).\n";
+      "SVG at true size, a PDF template to print at true size, the table of its\n"
+      "points as CSV, or any of them together; all are written, or none. A\n"
+      "FILE of - is standard output (for one of them). Or print the bearing a\n"
+      "wall faces, from one shadow.\n";
   for (const HelpGroup& group : kGroups) {
     text += "\n";
     if (group.title != nullptr) text += std::string(group.title) + "\n";
@@ -90,7 +95,7 @@ std::string HelpText() {
   return text +
          "\n"
          "Exit status:\n"
-         " 0  the drawing was written\n"
+         " 0  the drawing, or the wall's bearing, was written\n"
          " 1  the design was rejected or failed; the reason goes to standard error\n"
          " 2  the command line was not understood\n";
 }

@@ -8,6 +8,7 @@
 #include "design/dial_marks.h"
 #include "design/face_plane.h"
 #include "design/fixed_frame.h"
+#include "design/horizontal_face.h"
 #include "design/hour_lines.h"
 #include "design/placed_texts.h"
 #include "design/plane_drawing.h"
@@ -104,6 +105,9 @@ std::vector<std::string> DrawDial(drawing::DrawingSink& into, double latitude, d
                   castsMarks ? std::optional<double>(PlaneNodusOf(options)) : std::nullopt);
     return DrawPlaneMarks(sink, dial, latitude, longitude, zone, options);
   }
+  const std::optional<double> nodus =
+      HasNodus(zone, options) ? std::optional(NodusOf(latitude, options)) : std::nullopt;
+  sink.SetFacePoints(HorizontalFacePoints(latitude, nodus));
   DrawFixedFrame(sink, latitude, options.styleThickness);
   DrawHourLines(sink, latitude, longitude, zone, options);
   if (options.correctionTable && CorrectionTableApplies(zone)) DrawCorrectionTable(sink);

@@ -218,8 +218,10 @@ void DrawAnalemmasOn(PlacedTexts& sink, const AnalemmaSite& site, const CastFace
   std::vector<std::vector<Polyline>> figures;
   for (const int hour : hours) {
     figures.push_back(AnalemmaOn(site, face, hour));
+    sink.SetLineMeaning(drawing::LineMeaning::Analemma(hour, 0));
     DrawChains(sink, MarkKind::Analemma, figures.back());
   }
+  sink.SetLineMeaning({});
   // One set of month names is enough to read every figure's ticks by:
   // noon's, whose figure stands clearest.
   for (std::size_t i = 0; i < hours.size(); ++i) {
@@ -251,14 +253,17 @@ int OtherClockHour(int hour, const DialZone& zone) {
   return zone.daylightSaving ? (hour + 23) % 24 : (hour + 1) % 24;
 }
 
+bool HasNodus(const DialZone& zone, const DialOptions& options) {
+  const bool analemma = options.analemma != AnalemmaTimes::None && ClockMarksApply(zone);
+  return options.nodus || options.dateLines || analemma;
+}
+
 std::vector<std::string> DrawDialMarks(PlacedTexts& sink, double latitude, double longitude,
                                        const DialZone& zone, const DialOptions& options) {
   std::vector<std::string> notes;
   const bool analemma = options.analemma != AnalemmaTimes::None && ClockMarksApply(zone);
   const double nodus = NodusOf(latitude, options);
-  if (options.nodus || options.dateLines || analemma) {
-    DrawNodus(sink, latitude, nodus, options.gnomonLength);
-  }
+  if (HasNodus(zone, options)) DrawNodus(sink, latitude, nodus, options.gnomonLength);
   // The date labels first: a short line near the plate's edge leaves them
   // little room, and the numerals may move along their lines.
   // At the equator the style lies on the plate and casts no line at all.

@@ -32,6 +32,10 @@ inline constexpr const char* kNoAnalemmaOnLat =
 // or DefaultNodus for the date lines drawn (the solstices' when none).
 double NodusOf(double latitude, const DialOptions& options);
 
+// Whether the dial has a nodus: one given, or one the date lines or the
+// analemma are cast from.
+bool HasNodus(const DialZone& zone, const DialOptions& options);
+
 // The clock hour the other clock shows when the dial's clock shows `hour`:
 // an hour later on summer time, an hour earlier on standard time.
 int OtherClockHour(int hour, const DialZone& zone);

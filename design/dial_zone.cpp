@@ -9,6 +9,12 @@ constexpr int kNotChosenOffset = -13;
 
 }  // namespace
 
+std::optional<double> ClockOffsetAt(const DialZone& zone, const ClockMoment& /*moment*/) {
+  if (zone.kind == DialZone::Kind::LocalApparentTime) return std::nullopt;
+  const int offset = zone.kind == DialZone::Kind::NotChosen ? kNotChosenOffset : zone.gmtOffset;
+  return offset + (zone.daylightSaving ? 1 : 0);
+}
+
 double ZoneMeridian(const DialZone& zone, double longitude) {
   if (zone.kind == DialZone::Kind::LocalApparentTime) return longitude;
   const int offset = zone.kind == DialZone::Kind::NotChosen ? kNotChosenOffset : zone.gmtOffset;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "design/clock_moment.h"
+
 namespace design {
 
 // The time a dial reads: the clock of a whole-hour zone, with or without
@@ -33,5 +37,12 @@ struct DialZone {
 // hour behind Greenwich, 15 less with daylight saving; the site's own
 // longitude for local apparent time.
 double ZoneMeridian(const DialZone& zone, double longitude);
+
+// The hours the zone's clock stood ahead of Universal Time when it showed
+// `moment`: its whole-hour offset (an unchosen zone's is -13), one more
+// under daylight saving. A zone with rules of its own reads them for that
+// day here. None for local apparent time: the sun's own time keeps no
+// fixed offset from Universal Time.
+std::optional<double> ClockOffsetAt(const DialZone& zone, const ClockMoment& moment);
 
 }  // namespace design

@@ -48,10 +48,4 @@ Plane FacePlane(const FaceOrientation& face) {
   return {{0, 0, 0}, normal, x, y};
 }
 
-std::string_view NearestCompassPoint(double bearing) {
-  const double step = 360.0 / 16;
-  const long index = std::lround(bearing / step);
-  return kCompassPoints[((index % 16) + 16) % 16];
-}
-
 }  // namespace design

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
-#include <string_view>
 
 #include "design/dial_plane.h"
 #include "design/shadow_plane.h"
@@ -32,13 +30,5 @@ bool TakesLevelPath(const DialPlane& plane, double latitude);
 // front. A level face (tilt 0) keeps the frame of its facing: y away from
 // the bearing it faces.
 Plane FacePlane(const FaceOrientation& face);
-
-// The sixteen compass points, N, NNE, NE, ... NNW, 22.5 degrees apart.
-inline constexpr std::string_view kCompassPoints[16] = {"N",  "NNE", "NE", "ENE", "E",  "ESE",
-                                                        "SE", "SSE", "S",  "SSW", "SW", "WSW",
-                                                        "W",  "WNW", "NW", "NNW"};
-
-// The compass point nearest a bearing in degrees.
-std::string_view NearestCompassPoint(double bearing);
 
 }  // namespace design

@@ -29,6 +29,7 @@ class PlacedTexts : public drawing::DrawingSink {
   void SetLineMeaning(const drawing::LineMeaning& meaning) override {
     target_.SetLineMeaning(meaning);
   }
+  void SetFacePoints(const drawing::FacePoints& face) override { target_.SetFacePoints(face); }
 
   // Whether `outline` lies wholly within `area` and clear of every text
   // placed so far.

@@ -6,6 +6,7 @@
 #include "design/deg_to_rad.h"
 #include "design/hour_lines.h"
 #include "design/plate_edge.h"
+#include "design/shadow_bearing.h"
 #include "design/sub_hour_lines.h"
 #include "drawing/angle_text.h"
 #include "drawing/decimal_digits.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "drawing/face_points.h"
 #include "drawing/line_meaning.h"
 
 namespace drawing {
@@ -48,6 +49,11 @@ class DrawingSink {
   // format has no place for it and leaves it out, so the files stay the
   // same whether a stage says it or not.
   virtual void SetLineMeaning(const LineMeaning& /*meaning*/) {}
+
+  // The face the drawing's lines lie on, said once before them: where its
+  // plate, style and nodus stand, which a drawing shows in its own way and
+  // a list of points gives as coordinates. A drawing leaves it out.
+  virtual void SetFacePoints(const FacePoints& /*face*/) {}
 };
 
 }  // namespace drawing

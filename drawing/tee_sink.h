@@ -39,6 +39,9 @@ class TeeSink : public DrawingSink {
   void SetLineMeaning(const LineMeaning& meaning) override {
     for (DrawingSink* sink : sinks_) sink->SetLineMeaning(meaning);
   }
+  void SetFacePoints(const FacePoints& face) override {
+    for (DrawingSink* sink : sinks_) sink->SetFacePoints(face);
+  }
 
  private:
   std::vector<DrawingSink*> sinks_;

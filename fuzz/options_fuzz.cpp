@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "design/clock_moment.h"
 #include "design/design_run.h"
 #include "design/read_angle.h"
 #include "design_file/design_document.h"
@@ -87,9 +88,28 @@ void CheckWholeCoordinate(const design::AngleTexts& texts, const options::BoxOri
   Check(std::fabs(angle) == std::fabs(typed) + minutes + seconds);
 }
 
+// A wall's bearing from a shadow asks for both its values, an angle within
+// its range and a moment of the calendar, and for nothing to be drawn.
+void CheckBearingFromShadow(const options::Options& options) {
+  Check(options.shadowAngle && options.shadowMoment);
+  Check(*options.shadowAngle > -90 && *options.shadowAngle < 90);
+  const design::ClockMoment& at = *options.shadowMoment;
+  Check(design::IsCalendarDate(at.year, at.month, at.day));
+  Check(at.hour >= 0 && at.hour < 24 && at.minute >= 0 && at.minute < 60 && at.second >= 0 &&
+        at.second < 60);
+  for (const options::OptionRow& row : options::OptionTable()) {
+    Check(!(row.printsToStandardOutput && options.*row.printsToStandardOutput));
+    Check(!(row.file && options.*row.file));
+  }
+}
+
 void CheckAccepted(const options::Options& options) {
   if (options.help || options.version) return;
-  CheckOutputs(options);
+  if (options.shadowAngle || options.shadowMoment) {
+    CheckBearingFromShadow(options);
+  } else {
+    CheckOutputs(options);
+  }
   const double millimetres = drawing::Millimetres(options::PrintedGnomon(options));
   Check(std::isfinite(millimetres) && millimetres >= options::kShortestGnomonMm &&
         millimetres <= options::kLongestGnomonMm);

@@ -26,6 +26,7 @@ QString MeaningText(const drawing::LineMeaning& meaning) {
       return QStringLiteral("%1:%2").arg(meaning.hour).arg(meaning.minute, 2, 10, QLatin1Char('0'));
     case drawing::LineMeaning::Kind::Dates:
       return QString::fromStdString(meaning.dates);
+    case drawing::LineMeaning::Kind::Analemma:
     case drawing::LineMeaning::Kind::None:
       break;
   }

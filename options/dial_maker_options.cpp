@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "design/equation_of_time.h"
-#include "design/face_plane.h"
+#include "design/compass_points.h"
 #include "design/plate_geometry.h"
 #include "options/echo_text.h"
 #include "options/options.h"

@@ -14,6 +14,7 @@
 #include "options/echo_text.h"
 #include "options/option_values.h"
 #include "options/parse_state.h"
+#include "options/wall_bearing.h"
 #include "platform/number_text.h"
 #include "platform/same_file.h"
 
@@ -81,6 +82,10 @@ const OptionRow kOptions[] = {
      "write a template to print at true size to FILE,\ntiled over pages, with a check bar to "
      "measure",
      "", [](State& s, Value v) { s.options.pdfFileName = v; }, &Options::pdfFileName},
+    {"points-csv", 0, "FILE", OptionGroup::Output, InDesign::No,
+     "write the dial's points to FILE as CSV: the plate,\nthe style, the nodus and every line's "
+     "ends and\nvertices, to lay the dial out by hand",
+     "", [](State& s, Value v) { s.options.pointsCsvFileName = v; }, &Options::pointsCsvFileName},
     {"paper", 0, "PAPER", OptionGroup::Output, InDesign::Yes,
      "the template's paper: a4, letter or a3 (default a4)",
      "a4 letter a3", [](State& s, Value v) { s.options.paper = PaperValue(v); }},
@@ -129,6 +134,16 @@ const OptionRow kOptions[] = {
      "a second, smaller ring of hour numbers for the\nother clock: summer time, or standard time "
      "with\n--dst",
      "", [](State& s, Value) { s.dialMaker.dualNumerals = true; }},
+    {"bearing-from-shadow", 0, "ANGLE", OptionGroup::WallBearing, InDesign::No,
+     "print the bearing a wall faces, from the shadow\nof a pin upright on a level board held "
+     "square\nagainst it: ANGLE in degrees between the shadow\nand the line square to the wall "
+     "through the\npin's foot, more than -90 and less than 90,\npositive when the shadow lies to "
+     "your right as\nyou face the wall; nothing is drawn",
+     "", [](State& s, Value v) { s.options.shadowAngle = ShadowAngleValue(v); }},
+    {"at", 0, "TIME", OptionGroup::WallBearing, InDesign::No,
+     "when the shadow was marked, YYYY-MM-DDTHH:MM[:SS],\nby the clock of --zone (summer time "
+     "with --dst)",
+     "", [](State& s, Value v) { s.options.shadowMoment = ClockMomentValue(v); }},
     {"verbose", 'v', "", OptionGroup::Program, InDesign::No,
      "print each status text on standard error", "",
      [](State& s, Value) { s.options.verbose = true; }},
@@ -259,6 +274,27 @@ bool NameOneFile(const std::string& first, const std::string& second) {
   if (first == kStandardOutput) return GoesToStandardOutput(second);
   if (second == kStandardOutput) return GoesToStandardOutput(first);
   return platform::NameTheSameFile(first, second);
+}
+
+// A wall's bearing from a shadow needs the moment of the shadow, and is
+// all the tool does then.
+void CheckBearingFromShadow(const Options& options) {
+  if (!options.shadowAngle) {
+    throw UsageError("--at gives the moment of the shadow that --bearing-from-shadow measures, "
+                     "and is nothing without it");
+  }
+  if (!options.shadowMoment) {
+    throw UsageError("--bearing-from-shadow needs --at=YYYY-MM-DDTHH:MM[:SS], the clock time "
+                     "the shadow was marked");
+  }
+  for (const OptionRow& row : kOptions) {
+    const bool asked = (row.file && options.*row.file) ||
+                       (row.printsToStandardOutput && options.*row.printsToStandardOutput);
+    if (asked) {
+      throw UsageError("--bearing-from-shadow draws nothing: " + OptionName(row) +
+                       " cannot be given with it");
+    }
+  }
 }
 
 void CheckOutputs(const Options& options) {
@@ -400,7 +436,11 @@ Options ParseOptions(const std::vector<std::string>& args) {
   ParseState state = WithDesign(args);
   if (state.options.help || state.options.version) return state.options;
   Options options = SettledOptions(state);
-  CheckOutputs(options);
+  if (options.shadowAngle || options.shadowMoment) {
+    CheckBearingFromShadow(options);
+  } else {
+    CheckOutputs(options);
+  }
   return options;
 }
 

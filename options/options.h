@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "design/clock_moment.h"
 #include "design/design_inputs.h"
 #include "design/dial_options.h"
 #include "drawing/print_length.h"
@@ -39,6 +40,8 @@ struct Options {
   std::optional<std::string> svgFileName;
   // --pdf: where the template to print at true size goes.
   std::optional<std::string> pdfFileName;
+  // --points-csv: where the table of the dial's points goes.
+  std::optional<std::string> pointsCsvFileName;
   // --paper: the sheets the template is tiled over.
   drawing::Paper paper = drawing::Paper::A4;
   // --gnomon-length: the printed length of one drawing unit. Only when it is
@@ -49,6 +52,11 @@ struct Options {
   design::DialOptions dial;
   // --eot-csv: the correction table on standard output.
   bool eotCsv = false;
+  // --bearing-from-shadow and --at: the angle of a pin's shadow on a board
+  // square to a wall, and the clock time it was marked. Given, the tool
+  // prints the wall's bearing and draws nothing.
+  std::optional<double> shadowAngle;
+  std::optional<design::ClockMoment> shadowMoment;
   bool verbose = false;
   bool help = false;
   bool version = false;
@@ -64,7 +72,7 @@ inline drawing::PrintLength PrintedGnomon(const Options& options) {
 struct ParseState;
 
 // Where --help lists an option.
-enum class OptionGroup { Design, Site, Time, Output, DialMaker, Program };
+enum class OptionGroup { Design, Site, Time, Output, DialMaker, WallBearing, Program };
 
 // Whether an option may be kept in a design file (design_file/), under its
 // long name.

@@ -22,9 +22,11 @@ ToolDocuments::ToolDocuments(const Options& options, bool withCorrectionCsv)
       drawing_(options.gnomonLength ? dxf::DxfWriter(*options.gnomonLength) : dxf::DxfWriter()),
       picture_(PrintedGnomon(options)),
       printTemplate_(PrintedGnomon(options), options.paper),
+      pointsTable_(options.gnomonLength),
       asked_{{{&drawing_, options.dxfFileName},
               {&picture_, options.svgFileName},
-              {&printTemplate_, options.pdfFileName}}} {}
+              {&printTemplate_, options.pdfFileName},
+              {&pointsTable_, options.pointsCsvFileName}}} {}
 
 bool ToolDocuments::AnyAsked() const {
   return std::any_of(asked_.begin(), asked_.end(),

@@ -10,6 +10,7 @@
 #include "options/correction_csv_document.h"
 #include "options/options.h"
 #include "pdf/pdf_document.h"
+#include "points/points_table.h"
 #include "svg/svg_document.h"
 
 namespace options {
@@ -38,8 +39,9 @@ class ToolDocuments {
   dxf::DxfWriter drawing_;
   svg::SvgDocument picture_;
   pdf::PdfDocument printTemplate_;
+  points::PointsTable pointsTable_;
   CorrectionCsvDocument correctionCsv_;
-  std::array<Asked, 3> asked_;
+  std::array<Asked, 4> asked_;
 };
 
 // What the options ask for that the dial cannot hold, in the tool's words:

@@ -115,7 +115,10 @@ void PaintedDrawing::AddMarkText(drawing::MarkKind kind, const std::string& text
 }
 
 void PaintedDrawing::SetLineMeaning(const drawing::LineMeaning& meaning) {
-  meaningful_ = meaning.kind != drawing::LineMeaning::Kind::None;
+  // The preview names the lines a dial is read by; an analemma is read
+  // against them.
+  meaningful_ = meaning.kind == drawing::LineMeaning::Kind::ClockTime ||
+                meaning.kind == drawing::LineMeaning::Kind::Dates;
   if (meaningful_) meanings_.push_back(meaning);
 }
 

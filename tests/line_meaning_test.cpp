@@ -1,8 +1,10 @@
 // Each line of the dial says what it stands for: the hour and sub-hour
-// lines their clock time, the date lines their dates, every other line
+// lines their clock time, the date lines their dates, an analemma the clock
+// time it traces, every other line (the analemma's month ticks among them)
 // nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -102,6 +104,8 @@ TEST(LineMeaning, EveryLineSaysWhatItStandsFor) {
     }
     std::set<int> hours;
     std::set<std::string> dates;
+    std::set<int> analemmas;
+    std::size_t ticks = 0;
     for (const MeantLine& line : DrawEverything(c)) {
       const bool dateLine =
           line.kind == MeantLine::MarkLine &&
@@ -115,6 +119,11 @@ TEST(LineMeaning, EveryLineSaysWhatItStandsFor) {
         ASSERT_EQ(line.meaning.kind, LineMeaning::Kind::Dates);
         EXPECT_EQ(labels.count(line.meaning.dates), 1u) << line.meaning.dates;
         dates.insert(line.meaning.dates);
+      } else if (line.meaning.kind == LineMeaning::Kind::Analemma) {
+        ASSERT_EQ(line.kind, MeantLine::MarkLine);
+        EXPECT_EQ(line.mark, MarkKind::Analemma);
+        EXPECT_EQ(line.meaning.minute, 0);
+        analemmas.insert(line.meaning.hour);
       } else if (line.meaning.kind == LineMeaning::Kind::ClockTime) {
         ASSERT_EQ(line.kind, MeantLine::Line);
         EXPECT_EQ(line.meaning.minute, 0);
@@ -123,8 +132,14 @@ TEST(LineMeaning, EveryLineSaysWhatItStandsFor) {
         hours.insert(line.meaning.hour);
       } else {
         EXPECT_EQ(line.meaning.kind, LineMeaning::Kind::None);
+        if (line.kind == MeantLine::MarkLine && line.mark == MarkKind::Analemma) ++ticks;
       }
     }
+    // An analemma only at hours drawn (the early and late ones fall off the
+    // plate), noon's among them; its month ticks stand for nothing.
+    EXPECT_TRUE(std::includes(hours.begin(), hours.end(), analemmas.begin(), analemmas.end()));
+    EXPECT_EQ(analemmas.count(12), 1u);
+    EXPECT_GT(ticks, 0u);
     EXPECT_EQ(hours.size(), 17u);
     EXPECT_EQ(*hours.begin(), 4);
     EXPECT_EQ(dates, labels);

@@ -316,8 +316,11 @@ painter::PaintedDrawing MeantLines() {
   drawing.SetLineMeaning(drawing::LineMeaning::Dates("Mar 20 / Sep 23"));
   drawing.AddMarkLine(drawing::MarkKind::DatesFirstHalf, -1, 0.3, 0, 0.35);
   drawing.AddMarkLine(drawing::MarkKind::DatesFirstHalf, 0, 0.35, 1, 0.3);
-  drawing.SetLineMeaning({});
+  // An analemma names its clock time for a list of points; the preview
+  // reads the dial by the lines it is read against.
+  drawing.SetLineMeaning(drawing::LineMeaning::Analemma(12, 0));
   drawing.AddMarkLine(drawing::MarkKind::Analemma, 0.5, 0.1, 0.5, 0.2);
+  drawing.SetLineMeaning({});
   drawing.AddLine(1, 0, 1, 1);
   return drawing;
 }

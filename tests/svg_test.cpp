@@ -284,8 +284,8 @@ TEST(SvgUsage, RefusesBadOptionsAndWritesNothing) {
 
 TEST(SvgUsage, NeedsOneDistinctOutput) {
   const std::vector<UsageCase> cases = {
-      {{}, "missing -o FILE, --svg=FILE or --pdf=FILE"},
-      {{"--gnomon-length=100mm"}, "missing -o FILE, --svg=FILE or --pdf=FILE"},
+      {{}, "missing -o FILE, --svg=FILE, --pdf=FILE or --points-csv=FILE"},
+      {{"--gnomon-length=100mm"}, "missing -o FILE, --svg=FILE, --pdf=FILE or --points-csv=FILE"},
       {{"--svg="}, "--svg needs a file name"},
       {{"-o", "", "--svg=@/dial.svg"}, "-o needs a file name"},
       {{"-o", "-", "--svg=-"}, "-o and --svg cannot both be standard output"},
