@@ -42,6 +42,10 @@ std::string CaseArm(const OptionRow& row) {
   if (row.metavar == "FILE") {
     return head + "      compopt -o filenames\n      COMPREPLY=($(compgen -f -- \"$cur\"))\n      ;;\n";
   }
+  if (!row.suggestionsCommand.empty()) {
+    return head + "      COMPREPLY=($(compgen -W \"" + std::string(row.suggestions) + " $(" +
+           std::string(row.suggestionsCommand) + ")\" -- \"$cur\"))\n      ;;\n";
+  }
   if (!row.suggestions.empty()) {
     return head + "      COMPREPLY=($(compgen -W \"" + std::string(row.suggestions) +
            "\" -- \"$cur\"))\n      ;;\n";

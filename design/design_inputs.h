@@ -19,6 +19,10 @@ struct DesignInputs {
   AngleTexts longitude;
   AngleTexts latitude;
   DialZone zone;
+  // The place the site was chosen by ("Adelaide, South Australia,
+  // Australia"), UTF-8, shown first in the drawing's caption; empty when the
+  // coordinates were typed.
+  std::string placeLabel = {};
 };
 
 }  // namespace design

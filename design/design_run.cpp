@@ -14,6 +14,7 @@
 #include "design/plane_drawing.h"
 #include "design/plane_marks.h"
 #include "design/read_angle.h"
+#include "design/site_caption.h"
 #include "design/status_texts.h"
 #include "drawing/tee_sink.h"
 #include "platform/atomic_file.h"
@@ -80,6 +81,9 @@ double ReadCoordinate(const AngleTexts& texts, CoordinateBox degreesBox,
   }
 }
 
+// The site's caption stands this far below the last of a face's captions.
+constexpr double kPlaneCaptionGap = 0.2;
+
 // The face the options ask for, when it is not the level dial's.
 std::optional<FaceOrientation> FaceOf(const DialOptions& options, double latitude) {
   if (!options.plane || TakesLevelPath(*options.plane, latitude)) return std::nullopt;
@@ -94,16 +98,23 @@ bool SunlessFace(const DialOptions& options, double latitude) {
 // Everything on the plate, in the order every format receives it; returns
 // what could not be drawn as asked.
 std::vector<std::string> DrawDial(drawing::DrawingSink& into, double latitude, double longitude,
-                                  const DialZone& zone, const DialOptions& options) {
+                                  const DesignInputs& inputs, const DialOptions& options) {
+  const DialZone& zone = inputs.zone;
   PlacedTexts sink(into);
   if (const std::optional<FaceOrientation> face = FaceOf(options, latitude)) {
     const PlaneDial dial = LayOutPlaneDial(*face, latitude, longitude, zone, options.minuteStep,
                                            options.styleThickness);
-    const bool castsMarks = options.nodus || options.dateLines ||
-                            (options.analemma != AnalemmaTimes::None && ClockMarksApply(zone));
-    DrawPlaneDial(sink, dial, options.gnomonLength,
-                  castsMarks ? std::optional<double>(PlaneNodusOf(options)) : std::nullopt);
-    return DrawPlaneMarks(sink, dial, latitude, longitude, zone, options);
+    const std::optional<double> nodus =
+        HasNodus(zone, options) ? std::optional(PlaneNodusOf(options)) : std::nullopt;
+    sink.SetFacePoints(PlaneFacePoints(dial, nodus));
+    const double captionsEnd = DrawPlaneDial(sink, dial, options.gnomonLength, nodus);
+    std::vector<std::string> notes =
+        DrawPlaneMarks(sink, dial, latitude, longitude, zone, options);
+    if (WantsSiteCaption(zone, inputs.placeLabel)) {
+      DrawSiteCaptionFrom(sink, SiteCaptionText(latitude, longitude, zone, inputs.placeLabel),
+                          dial.plate.rect.left, captionsEnd - kPlaneCaptionGap);
+    }
+    return notes;
   }
   const std::optional<double> nodus =
       HasNodus(zone, options) ? std::optional(NodusOf(latitude, options)) : std::nullopt;
@@ -111,8 +122,13 @@ std::vector<std::string> DrawDial(drawing::DrawingSink& into, double latitude, d
   DrawFixedFrame(sink, latitude, options.styleThickness);
   DrawHourLines(sink, latitude, longitude, zone, options);
   if (options.correctionTable && CorrectionTableApplies(zone)) DrawCorrectionTable(sink);
-  if (!WantsDialMarks(options)) return {};
-  return DrawDialMarks(sink, latitude, longitude, zone, options);
+  std::vector<std::string> notes;
+  if (WantsDialMarks(options)) notes = DrawDialMarks(sink, latitude, longitude, zone, options);
+  // Last, so that it keeps clear of every other text.
+  if (WantsSiteCaption(zone, inputs.placeLabel)) {
+    DrawSiteCaption(sink, SiteCaptionText(latitude, longitude, zone, inputs.placeLabel));
+  }
+  return notes;
 }
 
 DesignResult Ended(DesignResult result, DesignOutcome outcome, const char* statusText,
@@ -145,7 +161,7 @@ DesignResult RunDesign(const DesignInputs& inputs, std::string_view decimalSepar
     }
 
     drawing::TeeSink tee = DrawInto(outputs);
-    const std::vector<std::string> notes = DrawDial(tee, latitude, longitude, inputs.zone, options);
+    const std::vector<std::string> notes = DrawDial(tee, latitude, longitude, inputs, options);
 
     status.ShowStatus(SavingText(outputs), true);
     if (Save(outputs, result)) {
@@ -182,7 +198,7 @@ DesignResult DrawDesign(const DesignInputs& inputs, std::string_view decimalSepa
       result.outcome = DesignOutcome::SunlessFace;
       return result;
     }
-    result.warnings = DrawDial(sink, latitude, longitude, inputs.zone, options);
+    result.warnings = DrawDial(sink, latitude, longitude, inputs, options);
     return result;
   } catch (const std::exception& error) {
     result.reason = error.what();

@@ -128,7 +128,7 @@ void DrawDualNumerals(PlacedTexts& sink, double latitude, double longitude, cons
     const double length = std::hypot(end.x - footX, end.y);
     const Point inward{(footX - end.x) / length, -end.y / length};
     const double rotation = PlaceHourNumber(end).rotation;
-    const std::string text = HourNumber(OtherClockHour(hour, zone));
+    const std::string text = OtherClockNumber(hour, zone);
     for (double inset = kNumeralFirstInset; inset <= kNumeralLastInset;
          inset += kNumeralInsetStep) {
       const Point centre{end.x + inset * inward.x, end.y + inset * inward.y};
@@ -249,8 +249,15 @@ double NodusOf(double latitude, const DialOptions& options) {
   return DefaultNodus(latitude, declinations);
 }
 
-int OtherClockHour(int hour, const DialZone& zone) {
-  return zone.daylightSaving ? (hour + 23) % 24 : (hour + 1) % 24;
+std::string OtherClockNumber(int hour, const DialZone& zone) {
+  constexpr int kMinutesPerDay = 24 * DialZone::kMinutesPerHour;
+  const int shift = zone.daylightSaving ? -zone.summerShiftMinutes : zone.summerShiftMinutes;
+  const int minutes = ((hour * DialZone::kMinutesPerHour + shift) % kMinutesPerDay + kMinutesPerDay) %
+                      kMinutesPerDay;
+  const std::string number = HourNumber(minutes / DialZone::kMinutesPerHour);
+  const int past = minutes % DialZone::kMinutesPerHour;
+  if (past == 0) return number;
+  return number + (past < 10 ? ":0" : ":") + std::to_string(past);
 }
 
 bool HasNodus(const DialZone& zone, const DialOptions& options) {

@@ -36,9 +36,10 @@ double NodusOf(double latitude, const DialOptions& options);
 // analemma are cast from.
 bool HasNodus(const DialZone& zone, const DialOptions& options);
 
-// The clock hour the other clock shows when the dial's clock shows `hour`:
-// an hour later on summer time, an hour earlier on standard time.
-int OtherClockHour(int hour, const DialZone& zone);
+// The number the other clock shows when the dial's clock shows `hour`:
+// summer time is the zone's shift later ("3" after "2" for an hour, "2:30"
+// at Lord Howe's half hour), standard time as much earlier.
+std::string OtherClockNumber(int hour, const DialZone& zone);
 
 // The dial maker's marks, after the hours: the nodus on the gnomon profile
 // with its caption, the date lines with their labels, the second ring of

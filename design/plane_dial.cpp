@@ -112,4 +112,19 @@ PlaneDial LayOutPlaneDial(const FaceOrientation& orientation, double latitude, d
   return dial;
 }
 
+drawing::FacePoints PlaneFacePoints(const PlaneDial& dial, std::optional<double> nodus) {
+  const PlateRect& r = dial.plate.rect;
+  const PlaneStyle& style = dial.style;
+  drawing::FacePoints face;
+  face.plate = {{r.left, r.bottom}, {r.right, r.bottom}, {r.right, r.top}, {r.left, r.top}};
+  if (!style.parallel) face.center = drawing::Point{0, 0};
+  face.styleFoot = {style.foot.x, style.foot.y, style.foot.z};
+  face.styleEnd = {style.end.x, style.end.y, style.end.z};
+  if (nodus) {
+    const FacePoint at = style.InFace(style.PointAt(*nodus));
+    face.nodus = drawing::SpacePoint{at.x, at.y, at.z};
+  }
+  return face;
+}
+
 }  // namespace design

@@ -7,6 +7,7 @@
 #include "design/face_plane.h"
 #include "design/plane_plate.h"
 #include "design/plane_style.h"
+#include "drawing/face_points.h"
 
 namespace design {
 
@@ -66,5 +67,11 @@ bool SunEverShines(const FaceOrientation& orientation, double latitude);
 // a style `thickness` thick (gnomon heights), or 0.
 PlaneDial LayOutPlaneDial(const FaceOrientation& orientation, double latitude, double longitude,
                           const DialZone& zone, int minuteStep, double thickness = 0);
+
+// The dial's parts on its face for the points table: the plate's corners
+// counter-clockwise from the bottom left, the centre (none for a style
+// parallel to the face), the style from where it meets the face (a fin's
+// point over the origin) to its far end, and the nodus `nodus` high.
+drawing::FacePoints PlaneFacePoints(const PlaneDial& dial, std::optional<double> nodus);
 
 }  // namespace design

@@ -138,7 +138,8 @@ std::string CentreCaption(const PlateRect& r, const std::optional<drawing::Print
          (right ? "right" : "left") + " corner";
 }
 
-void DrawCaptions(drawing::DrawingSink& sink, const PlaneDial& dial, double x, double y,
+// Returns the height of the last caption's line.
+double DrawCaptions(drawing::DrawingSink& sink, const PlaneDial& dial, double x, double y,
                   const std::optional<drawing::PrintLength>& gnomon,
                   const std::optional<double>& nodus) {
   const PlaneStyle& style = dial.style;
@@ -159,7 +160,7 @@ void DrawCaptions(drawing::DrawingSink& sink, const PlaneDial& dial, double x, d
     y -= kCaptionStep;
     sink.AddText(line, 0, x, y);
   }
-  if (!nodus) return;
+  if (!nodus) return y;
   const Point on = StyleOnTemplate(dial, *nodus);
   sink.AddMarkCircle(drawing::MarkKind::Nodus, on.x, on.y, kNodusRadius);
   const std::string unit = gnomon ? "" : " (gnomon heights)";
@@ -173,6 +174,7 @@ void DrawCaptions(drawing::DrawingSink& sink, const PlaneDial& dial, double x, d
                    "over the substyle " + CaptionLength(along, gnomon) +
                        (dial.style.parallel ? " from the origin" : " from the centre"),
                    0, x, y - kNodusLineStep);
+  return y - kNodusLineStep;
 }
 
 std::string RowLabel(const PlaneHour& hour) {
@@ -250,7 +252,7 @@ Point StyleOnTemplate(const PlaneDial& dial, double share) {
   return {o.x + share * reach - TemplateFrom(dial), o.y + share};
 }
 
-void DrawPlaneDial(drawing::DrawingSink& sink, const PlaneDial& dial,
+double DrawPlaneDial(drawing::DrawingSink& sink, const PlaneDial& dial,
                    const std::optional<drawing::PrintLength>& gnomonLength,
                    const std::optional<double>& nodus) {
   const PlateRect& plate = dial.plate.rect;
@@ -259,8 +261,10 @@ void DrawPlaneDial(drawing::DrawingSink& sink, const PlaneDial& dial,
   DrawHours(sink, dial);
   const Point origin = TemplateOrigin(dial);
   DrawTemplate(sink, dial, origin.x, origin.y);
-  DrawCaptions(sink, dial, (plate.left + plate.right) / 2, origin.y, gnomonLength, nodus);
+  const double captionsEnd =
+      DrawCaptions(sink, dial, (plate.left + plate.right) / 2, origin.y, gnomonLength, nodus);
   DrawAngleTable(sink, dial);
+  return captionsEnd;
 }
 
 }  // namespace design

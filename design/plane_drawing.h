@@ -16,8 +16,9 @@ namespace design {
 // of the hour lines' directions (beside it). Lengths in the captions are
 // in gnomon heights, or at `gnomonLength` on paper when it is given. A
 // `nodus` (its height above the face, as a share of the far end's) is
-// marked on the template, with a caption.
-void DrawPlaneDial(drawing::DrawingSink& sink, const PlaneDial& dial,
+// marked on the template, with a caption. Returns the height of the last
+// caption's line, for a caption to follow.
+double DrawPlaneDial(drawing::DrawingSink& sink, const PlaneDial& dial,
                    const std::optional<drawing::PrintLength>& gnomonLength,
                    const std::optional<double>& nodus = std::nullopt);
 

@@ -6,7 +6,6 @@
 #include "design/correction_table.h"
 #include "design/date_lines.h"
 #include "design/dial_marks.h"
-#include "design/hour_lines.h"
 #include "design/mark_placing.h"
 #include "design/plane_drawing.h"
 
@@ -43,7 +42,7 @@ void DrawDualNumerals(PlacedTexts& sink, const PlaneDial& dial, const DialZone& 
     if (length == 0) continue;
     const Point inward{(from.x - end.x) / length, (from.y - end.y) / length};
     const double rotation = PlaceNumberOutside(hour).rotation;
-    const std::string text = HourNumber(OtherClockHour(hour.hour, zone));
+    const std::string text = OtherClockNumber(hour.hour, zone);
     for (double inset = kNumeralFirstInset; inset <= kNumeralLastInset && inset < length;
          inset += kNumeralInsetStep) {
       const Point centre{end.x + inset * inward.x, end.y + inset * inward.y};

@@ -1,10 +1,31 @@
 #include "dxf/dxf_writer.h"
 
+#include "drawing/text_code_points.h"
 #include "drawing/text_style.h"
 #include "dxf/number_forms.h"
 
 namespace dxf {
 namespace {
+
+// A text that is not ASCII as DXF text holds it: each other character as
+// the escape \U+XXXX that CAD programs show as that character, so that the
+// file stays ASCII. The escape has four digits: a character beyond them is
+// "?".
+std::string EscapedText(const std::string& text) {
+  constexpr char kHex[] = "0123456789ABCDEF";
+  std::string escaped;
+  for (const char32_t c : drawing::CodePoints(text)) {
+    if (c < 0x80) {
+      escaped += static_cast<char>(c);
+    } else if (c > 0xFFFF) {
+      escaped += '?';
+    } else {
+      escaped += "\\U+";
+      for (int shift = 12; shift >= 0; shift -= 4) escaped += kHex[(c >> shift) & 0xF];
+    }
+  }
+  return escaped;
+}
 
 constexpr const char* kLayer = "SUNDIAL";
 // The sub-hour lines, so that a CAD user can hide or restyle them at once.
@@ -168,7 +189,12 @@ void DxfWriter::TextRecord(const std::string& height, const std::string& text, d
   Group(DxfLines, "40", height);
   Group(DxfLines, "50", FormatGeneral(rotation));
   Group(DxfLines, "72", kCentred);
-  Group(DxfLines, "1", text);
+  // Nearly every text is ASCII, written as it is.
+  if (drawing::IsAscii(text)) {
+    Group(DxfLines, "1", text);
+  } else {
+    Group(DxfLines, "1", EscapedText(text));
+  }
   Group(DxfLines, "10", LengthText(x));
   Group(DxfLines, "20", LengthText(y));
   Group(DxfLines, "11", LengthText(x));

@@ -19,6 +19,7 @@
 #include "drawing/print_length.h"
 #include "options/option_values.h"
 #include "options/options.h"
+#include "options/zone_value.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
 #include "safe_message.h"
@@ -114,7 +115,8 @@ void CheckAccepted(const options::Options& options) {
   Check(std::isfinite(millimetres) && millimetres >= options::kShortestGnomonMm &&
         millimetres <= options::kLongestGnomonMm);
   const design::DialZone& zone = options.inputs.zone;
-  Check(zone.gmtOffset >= options::kWestmostZone && zone.gmtOffset <= options::kEastmostZone);
+  Check(zone.offsetMinutes >= options::kWestmostZoneMinutes &&
+        zone.offsetMinutes <= options::kEastmostZoneMinutes);
   using Box = design::CoordinateBox;
   const std::string separator = options.localeNumbers ? platform::DecimalSeparator() : ".";
   CheckWholeCoordinate(options.inputs.latitude,

@@ -15,7 +15,7 @@
 #include <tuple>
 #include <utility>
 
-#include "desktop/time_zones.h"
+#include "maker/zone_list.h"
 #include "options/design_options.h"
 #include "options/dial_maker_options.h"
 #include "options/option_values.h"
@@ -48,10 +48,6 @@ constexpr Choice kNodusChoices[] = {{"Automatic", ""}, {"Given", "given"}};
 constexpr Choice kAnalemmaTimes[] = {{"None", ""}, {"At noon", "noon"}, {"At every hour", "hours"}};
 constexpr Choice kUnits[] = {{"mm", "mm"}, {"cm", "cm"}, {"in", "in"}};
 constexpr Choice kPapers[] = {{"A4", "a4"}, {"Letter", "letter"}, {"A3", "a3"}};
-
-// The zone list's item 12 is GMT, and the last item local apparent time.
-constexpr int kGreenwichItem = 12;
-constexpr int kLocalApparentTimeItem = 26;
 
 constexpr char kNewLatitude[] = "51:32:0";
 constexpr char kNewLongitude[] = "0:0:0";
@@ -130,30 +126,23 @@ bool TypedWithSign(const QLineEdit& field) {
   return text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+'));
 }
 
-void ShowCoordinate(std::string_view value, QLineEdit& field, QComboBox& side) {
-  const bool negative = value.starts_with('-');
+// A design's coordinate has a sign, or its hemisphere's letter last, which
+// is the label of one of `sides`.
+void ShowCoordinate(std::string_view value, QLineEdit& field, QComboBox& side,
+                    std::span<const Choice> sides) {
+  bool negative = value.starts_with('-');
   if (negative || value.starts_with('+')) value.remove_prefix(1);
+  char last = value.empty() ? '\0' : value.back();
+  if (last >= 'a' && last <= 'z') last = static_cast<char>(last - 'a' + 'A');
+  for (std::size_t i = 0; i < sides.size(); ++i) {
+    if (last != sides[i].label[0]) continue;
+    negative = i == 1;
+    value.remove_suffix(1);
+    while (value.ends_with(' ')) value.remove_suffix(1);
+    if (value.ends_with("\u00b0")) value.remove_suffix(std::string_view("\u00b0").size());
+  }
   side.setCurrentIndex(negative ? 1 : 0);
   field.setText(TextFromSystemBytes(value));
-}
-
-std::string ZoneText(int item) {
-  if (item == kLocalApparentTimeItem) return "LAT";
-  if (item < 0 || item > kLocalApparentTimeItem) return "none";
-  return std::to_string(item - kGreenwichItem);
-}
-
-int ZoneItem(std::string_view value) {
-  const design::DialZone zone = options::ZoneValue(value, false);
-  switch (zone.kind) {
-    case design::DialZone::Kind::LocalApparentTime:
-      return kLocalApparentTimeItem;
-    case design::DialZone::Kind::NotChosen:
-      return -1;
-    case design::DialZone::Kind::GmtOffset:
-      break;
-  }
-  return zone.gmtOffset + kGreenwichItem;
 }
 
 // A gnomon length is a number followed at once by its unit's two letters.
@@ -168,6 +157,20 @@ const design_file::DesignKey* KeyNamed(std::string_view key) {
     if (entry.name == key) return &entry;
   }
   return nullptr;
+}
+
+std::optional<std::string> KeptValue(const design_file::Design& design, std::string_view key) {
+  for (const design_file::DesignValue& entry : design) {
+    if (entry.key == key) return entry.value;
+  }
+  return std::nullopt;
+}
+
+// The offsets a design keeps beside its zone's name, unless it says none.
+std::optional<std::string> KeptZoneOffsets(const design_file::Design& design) {
+  const std::optional<std::string> offsets = KeptValue(design, "zone-offsets");
+  if (offsets && options::MeansAbsent("zone-offsets", *offsets)) return std::nullopt;
+  return offsets;
 }
 
 std::string FlagText(bool on) {
@@ -190,9 +193,7 @@ void DesignForm::CreateControls() {
   for (QLineEdit* coordinate : {latitude_, longitude_}) {
     coordinate->setPlaceholderText(QStringLiteral("degrees, or DEG:MIN:SEC"));
   }
-  zone_ = new QComboBox;
-  zone_->setObjectName(QStringLiteral("Zone"));
-  zone_->addItems(desktop::TimeZoneItems());
+  zone_ = new ZoneList;
   summerTime_ = Flag("SummerTime", "Summer time");
   minutes_ = ChoiceList("Minutes", kMinuteSteps);
   styleThickness_ = Field("StyleThickness");
@@ -251,7 +252,8 @@ design_file::Design DesignForm::CurrentDesign() const {
   std::map<std::string_view, std::optional<std::string>> given = {
       {"lat", SignedCoordinate(*latitude_, *latitudeSide_, kLatitudeSides)},
       {"long", SignedCoordinate(*longitude_, *longitudeSide_, kLongitudeSides)},
-      {"zone", ZoneText(zone_->currentIndex())},
+      {"zone", zone_->ZoneValue()},
+      {"zone-offsets", zone_->ZoneOffsets()},
       {"dst", FlagText(summerTime_->isChecked())},
       {"paper", ValueOf(*paper_, kPapers)},
       {"eot-table", FlagText(correctionTable_->isChecked())},
@@ -280,9 +282,9 @@ void DesignForm::ShowNewDesign() { Show({}); }
 
 void DesignForm::Show(const design_file::Design& design) {
   showing_ = true;
-  ShowCoordinate(kNewLatitude, *latitude_, *latitudeSide_);
-  ShowCoordinate(kNewLongitude, *longitude_, *longitudeSide_);
-  zone_->setCurrentIndex(kGreenwichItem);
+  ShowCoordinate(kNewLatitude, *latitude_, *latitudeSide_, kLatitudeSides);
+  ShowCoordinate(kNewLongitude, *longitude_, *longitudeSide_, kLongitudeSides);
+  zone_->ShowGreenwich();
   for (QCheckBox* box : {summerTime_, correctionTable_, dualNumerals_}) box->setChecked(false);
   for (QComboBox* list : {minutes_, dateLines_, nodusChoice_, analemma_, gnomonUnit_, paper_}) {
     list->setCurrentIndex(0);
@@ -293,9 +295,9 @@ void DesignForm::Show(const design_file::Design& design) {
     const std::string& value = entry.value;
     // The form already shows the option as not given.
     if (options::MeansAbsent(key, value)) continue;
-    if (key == "lat") ShowCoordinate(value, *latitude_, *latitudeSide_);
-    if (key == "long") ShowCoordinate(value, *longitude_, *longitudeSide_);
-    if (key == "zone") zone_->setCurrentIndex(ZoneItem(value));
+    if (key == "lat") ShowCoordinate(value, *latitude_, *latitudeSide_, kLatitudeSides);
+    if (key == "long") ShowCoordinate(value, *longitude_, *longitudeSide_, kLongitudeSides);
+    if (key == "zone") zone_->ShowZone(value, KeptZoneOffsets(design));
     if (key == "dst") summerTime_->setChecked(value == design_file::kTrue);
     if (key == "eot-table") correctionTable_->setChecked(value == design_file::kTrue);
     if (key == "dual-numerals") dualNumerals_->setChecked(value == design_file::kTrue);

@@ -12,6 +12,10 @@ class QComboBox;
 class QLineEdit;
 
 namespace maker {
+class ZoneList;
+}
+
+namespace maker {
 
 // The form of a design, grouped as a dial maker thinks of it: Site, Clock,
 // Dial and Size. Each control gives one key of the design file, with the
@@ -60,7 +64,7 @@ class DesignForm : public QWidget {
   QComboBox* latitudeSide_;
   QLineEdit* longitude_;
   QComboBox* longitudeSide_;
-  QComboBox* zone_;
+  ZoneList* zone_;
   QCheckBox* summerTime_;
   QComboBox* minutes_;
   QLineEdit* styleThickness_;

@@ -9,11 +9,16 @@
 #include "options/option_values.h"
 #include "options/options.h"
 #include "options/parse_state.h"
+#include "options/zone_value.h"
 
 namespace options {
 namespace {
 
 using design_file::DesignKey;
+
+// The offsets a design keeps beside its zone's name: a zone given on the
+// command line replaces both.
+constexpr std::string_view kZoneOffsetsKey = "zone-offsets";
 
 // A coordinate given whole must read as an angle the run takes.
 void CheckCoordinate(const CoordinateArgs& args, double limit, const char* rejected) {
@@ -35,7 +40,8 @@ void CheckValue(const OptionRow& row, const std::string& value) {
   row.apply(state, value);
   CheckCoordinate(state.latitude, design::kLatitudeLimit, design::kLatitudeRejected);
   CheckCoordinate(state.longitude, design::kLongitudeLimit, design::kLongitudeRejected);
-  ZoneValue(state.zone, state.daylightSaving);
+  CheckZoneText(state.zone);
+  if (state.zoneOffsets) ZoneOffsetsValue(*state.zoneOffsets);
 }
 
 DesignKey KeyOf(const OptionRow& row) {
@@ -101,6 +107,7 @@ std::vector<std::string> DesignArguments(const std::string& fileName,
   design_file::Design design = design_file::ReadDesignFile(fileName, DesignVocabulary());
   std::erase_if(design, [&commandLine](const design_file::DesignValue& value) {
     const CoordinateArgs* coordinate = CoordinateNamed(value.key, commandLine);
+    if (value.key == kZoneOffsetsKey) return commandLine.zoneGiven;
     return coordinate != nullptr && coordinate->Given();
   });
   for (const design_file::DesignValue& value : design) {

@@ -13,14 +13,6 @@
 namespace options {
 namespace {
 
-// Up to two digits after any number of leading zeros: every offset, and no
-// number too long to read.
-bool OffsetDigits(std::string_view text) {
-  if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return false;
-  const std::size_t significant = text.find_first_not_of('0');
-  return significant == std::string_view::npos || text.size() - significant <= 2;
-}
-
 // The sign a number begins with, after the spaces the number reader skips.
 char LeadingSign(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -51,27 +43,33 @@ std::string DegreesForBoxes(const std::string& degrees, std::string_view decimal
   return text;
 }
 
-}  // namespace
+// A coordinate's closing letter: N or S for a latitude, W or E for a
+// longitude (west counts positive), in either case, after any spaces and a
+// degree sign, so that "34.9287° S" reads as typed.
+struct Hemisphere {
+  std::string_view rest;
+  char letter = '\0';
+  bool negative = false;
+  std::string_view letters;
+};
 
-design::DialZone ZoneValue(std::string_view text, bool daylightSaving) {
-  if (text == "LAT") return design::DialZone::LocalApparentTime();
-  if (text == "none") return design::DialZone::NotChosen(daylightSaving);
-  const bool negative = !text.empty() && text.front() == '-';
-  std::string_view digits = text;
-  if (!text.empty() && (text.front() == '+' || text.front() == '-')) digits.remove_prefix(1);
-  int offset = 0;
-  const bool readable = OffsetDigits(digits);
-  if (readable) {
-    const std::size_t significant = std::min(digits.find_first_not_of('0'), digits.size());
-    std::from_chars(digits.data() + significant, digits.data() + digits.size(), offset);
-  }
-  if (negative) offset = -offset;
-  if (!readable || offset < kWestmostZone || offset > kEastmostZone) {
-    throw UsageError("--zone takes a GMT offset from -12 to +13, LAT or none, not " +
-                     QuotedEcho(text));
-  }
-  return design::DialZone::Gmt(offset, daylightSaving);
+Hemisphere HemisphereOf(std::string_view text, std::string_view option) {
+  const bool latitude = option == "--lat";
+  const std::string_view letters = latitude ? "N or S" : "E or W";
+  const char positive = latitude ? 'N' : 'W';
+  const char negative = latitude ? 'S' : 'E';
+  Hemisphere hemisphere{text, '\0', false, letters};
+  if (text.empty()) return hemisphere;
+  const char last = text.back();
+  const char upper = last >= 'a' && last <= 'z' ? static_cast<char>(last - 'a' + 'A') : last;
+  if (upper != positive && upper != negative) return hemisphere;
+  text.remove_suffix(1);
+  while (text.ends_with(' ')) text.remove_suffix(1);
+  if (text.ends_with("\u00b0")) text.remove_suffix(std::string_view("\u00b0").size());
+  return {text, upper, upper == negative, letters};
 }
+
+}  // namespace
 
 std::optional<drawing::PrintLength> GnomonLengthValue(std::string_view text) {
   if (text == kNoGnomonLength) return std::nullopt;
@@ -103,6 +101,9 @@ drawing::Paper PaperValue(std::string_view text) {
 
 design::AngleTexts CoordinateValue(std::string_view text, std::string_view option,
                                    std::string_view decimalSeparator) {
+  const std::string_view whole = text;
+  const Hemisphere hemisphere = HemisphereOf(text, option);
+  text = hemisphere.rest;
   std::string parts[3] = {"0", "0", "0"};
   std::size_t count = 0;
   std::size_t start = 0;
@@ -110,7 +111,7 @@ design::AngleTexts CoordinateValue(std::string_view text, std::string_view optio
     const std::size_t colon = text.find(':', start);
     if (count == 3) {
       throw UsageError(std::string(option) + " takes decimal degrees or DEG:MIN:SEC, not " +
-                       QuotedEcho(text));
+                       QuotedEcho(whole));
     }
     parts[count++] = std::string(text.substr(start, colon - start));
     if (colon == std::string_view::npos) break;
@@ -119,9 +120,14 @@ design::AngleTexts CoordinateValue(std::string_view text, std::string_view optio
   for (const std::string& part : {parts[1], parts[2]}) {
     if (LeadingSign(part) != '\0') {
       throw UsageError(std::string(option) + " takes a sign before the degrees only, not " +
-                       QuotedEcho(text));
+                       QuotedEcho(whole));
     }
   }
+  if (hemisphere.letter != '\0' && LeadingSign(parts[0]) == '-') {
+    throw UsageError(std::string(option) + " takes a sign or a letter " +
+                     std::string(hemisphere.letters) + ", not both: " + QuotedEcho(whole));
+  }
+  if (hemisphere.negative) parts[0] = std::string(1, '-').append(parts[0]);
   return {DegreesForBoxes(parts[0], decimalSeparator), parts[1], parts[2]};
 }
 

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "design/design_inputs.h"
-#include "design/dial_zone.h"
 #include "drawing/print_length.h"
 #include "drawing/paper.h"
 
@@ -12,14 +11,8 @@
 // describes it. Each throws UsageError.
 namespace options {
 
-inline constexpr int kWestmostZone = -12;
-inline constexpr int kEastmostZone = 13;
 inline constexpr double kShortestGnomonMm = 1e-3;
 inline constexpr double kLongestGnomonMm = 1e6;
-
-// --zone: a GMT offset from -12 to +13 in whole hours ("+5", "-05" and
-// "0005" are all 5 hours), "LAT" or "none".
-design::DialZone ZoneValue(std::string_view text, bool daylightSaving);
 
 // --gnomon-length: a number with "." as its decimal point, followed at once
 // by mm, cm or in, from a micrometre to a kilometre; none (kNoGnomonLength)

@@ -15,8 +15,10 @@
 #include "options/option_values.h"
 #include "options/parse_state.h"
 #include "options/wall_bearing.h"
+#include "options/zone_value.h"
 #include "platform/number_text.h"
 #include "platform/same_file.h"
+#include "zones/zone_names.h"
 
 namespace options {
 namespace {
@@ -24,8 +26,11 @@ namespace {
 using State = ParseState;
 using Value = const std::string&;
 
+// --zone-offsets's value for none: the zone database gives them.
+constexpr std::string_view kNoZoneOffsets = "none";
+
 constexpr std::string_view kZones =
-    "LAT none -12 -11 -10 -9 -8 -7 -6 -5 -4 -3 -2 -1 0 1 2 3 4 5 6 7 8 9 10 11 12 13";
+    "LAT none -12 -11 -10 -9 -8 -7 -6 -5 -4 -3 -2 -1 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14";
 
 const OptionRow kOptions[] = {
     {"design", 0, "FILE", OptionGroup::Design, InDesign::No,
@@ -68,9 +73,27 @@ const OptionRow kOptions[] = {
      "--facing or --tilt",
      "polar equatorial", [](State& s, Value v) { s.dialMaker.plane = ReadPlane(v); }},
     {"zone", 0, "ZONE", OptionGroup::Time, InDesign::Yes,
-     "GMT offset in whole hours, -12 to +13 (default 0);\nLAT for local apparent time; none for "
-     "no zone\nselected",
-     kZones, [](State& s, Value v) { s.zone = v; }},
+     "GMT offset in hours, -12 to +14, or hours and\nminutes, -12:00 to +14:00 (+5:30, -3:30)\n"
+     "(default 0); a zone's name (Asia/Kolkata,\nEurope/Paris), whose standard and summer\n"
+     "offsets the zone database gives; LAT for local\napparent time; none for no zone selected",
+     kZones,
+     [](State& s, Value v) {
+       s.zone = v;
+       s.zoneGiven = true;
+     },
+     nullptr, nullptr, {}, {}, zones::kZoneNameListCommand},
+    {"zone-offsets", 0, "STD,SUMMER", OptionGroup::Time, InDesign::Yes,
+     "the standard and summer offsets the --zone name\nstands for (+9:30,+10:30), as a design "
+     "keeps\nthem: the zone database is then not asked;\nnone asks it",
+     "",
+     [](State& s, Value v) {
+       if (v == kNoZoneOffsets) {
+         s.zoneOffsets.reset();
+       } else {
+         s.zoneOffsets = v;
+       }
+     },
+     nullptr, nullptr, {}, kNoZoneOffsets},
     {"dst", 0, "", OptionGroup::Time, InDesign::Yes, "the dial reads daylight saving time", "",
      [](State& s, Value) { s.daylightSaving = true; }},
     {"", 'o', "FILE", OptionGroup::Output, InDesign::No, "write the DXF drawing to FILE", "",
@@ -418,7 +441,7 @@ Options SettledOptions(ParseState& state) {
                                 origins + static_cast<int>(design::CoordinateBox::LatDegrees));
   in.longitude = CoordinateTexts(state.longitude, {"0", "0", "0"}, separator,
                                  origins + static_cast<int>(design::CoordinateBox::LongDegrees));
-  in.zone = ZoneValue(state.zone, state.daylightSaving);
+  in.zone = ZoneValue(state.zone, state.daylightSaving, state.zoneOffsets);
   // A thickness with a unit is measured against the gnomon's printed length.
   options.dial = ToDialOptions(state.dialMaker, PrintedGnomon(options));
   // The nodus's caption gives its place on paper when the paper's size is
@@ -428,6 +451,12 @@ Options SettledOptions(ParseState& state) {
     throw ValueRefusal(
         "dual-numerals",
         "--dual-numerals needs a clock: a dial on local apparent time (--zone=LAT) reads none");
+  }
+  if (options.dial.dualNumerals && in.zone.summerShiftMinutes == 0) {
+    throw ValueRefusal("dual-numerals", "--dual-numerals needs a second clock: " +
+                                            EchoText(in.zone.name) + " keeps UTC" +
+                                            design::OffsetText(in.zone.offsetMinutes) +
+                                            " all year");
   }
   return options;
 }

@@ -109,6 +109,9 @@ struct OptionRow {
   // default value of its own to say so ("--date-lines=off"): a design file
   // can name every key, and the command line can take back a design's value.
   std::string_view absent = {};
+  // A shell command whose output lines the completion offers beside
+  // `suggestions`, for values the system lists (the zone names).
+  std::string_view suggestionsCommand = {};
 };
 
 // Every option, in the order of --help.

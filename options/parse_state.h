@@ -25,6 +25,10 @@ struct ParseState {
   CoordinateArgs latitude{"--lat", {}, {}, {"--lat-deg", "--lat-min", "--lat-sec"}};
   CoordinateArgs longitude{"--long", {}, {}, {"--long-deg", "--long-min", "--long-sec"}};
   std::string zone = "0";
+  // Whether --zone was given, so that a design's zone-offsets, which belong
+  // to the design's own zone, give way to it.
+  bool zoneGiven = false;
+  std::optional<std::string> zoneOffsets;
   bool daylightSaving = false;
   DialMakerOptions dialMaker;
   // --design=FILE

@@ -5,6 +5,7 @@
 
 #include "drawing/arc_geometry.h"
 #include "drawing/ink.h"
+#include "drawing/text_code_points.h"
 #include "drawing/text_style.h"
 #include "pdf/pdf_file.h"
 
@@ -91,8 +92,10 @@ void PdfDocument::AddArc(double centreX, double centreY, double radius, double s
 }
 
 void PdfDocument::AddText(const std::string& text, double rotation, double x, double y) {
-  texts_.push_back({text, rotation, x, y});
-  extent_.IncludeText(text, drawing::kTextHeight, rotation, x, y);
+  // Helvetica here shows ASCII only.
+  const std::string ascii = drawing::FoldedToAscii(text);
+  texts_.push_back({ascii, rotation, x, y});
+  extent_.IncludeText(ascii, drawing::kTextHeight, rotation, x, y);
 }
 
 void PdfDocument::AddMarkLine(drawing::MarkKind kind, double startX, double startY, double endX,
@@ -110,8 +113,9 @@ void PdfDocument::AddMarkCircle(drawing::MarkKind kind, double centreX, double c
 
 void PdfDocument::AddMarkText(drawing::MarkKind kind, const std::string& text, double rotation,
                               double x, double y) {
-  markTexts_.push_back({kind, {text, rotation, x, y}});
-  extent_.IncludeText(text, drawing::kMarkTextHeight, rotation, x, y);
+  const std::string ascii = drawing::FoldedToAscii(text);
+  markTexts_.push_back({kind, {ascii, rotation, x, y}});
+  extent_.IncludeText(ascii, drawing::kMarkTextHeight, rotation, x, y);
 }
 
 void PdfDocument::DrawTile(PageContent& page, const drawing::TileLayout& layout, int column,

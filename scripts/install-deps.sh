@@ -10,7 +10,7 @@
 set -eu
 
 build=${1:-test}
-plain="g++ cmake make qt6-base-dev libgl-dev libxcb1-dev"
+plain="g++ cmake make pkg-config qt6-base-dev libgl-dev libxcb1-dev libglib2.0-dev tzdata"
 package="$plain help2man librsvg2-bin dpkg-dev file"
 test="$package libgtest-dev libbenchmark-dev clang libclang-rt-dev locales util-linux
 xvfb xauth openbox x11-utils xdotool lintian appstream python3-ezdxf
@@ -29,7 +29,9 @@ if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
   cat >&2 <<MESSAGE
 $0: this system has no apt-get; install these with its own package manager:
   plain build:   a C++20 compiler (GCC 12 or Clang 15), CMake 3.25 or later,
-                 make, Qt 6 Widgets development files (with OpenGL headers)
+                 make, pkg-config, Qt 6 Widgets development files (with
+                 OpenGL headers), GLib 2.68 or later's development files, and
+                 tzdata
   package build: also help2man, rsvg-convert (librsvg), gzip
   tests:         also GoogleTest, Google Benchmark, clang with libFuzzer,
                  a de_DE.UTF-8 locale; lintian and appstreamcli if available

@@ -223,7 +223,8 @@ TEST_F(ToolStdout, EscapesASingleC1ByteInAMessage) {
                "-o", "-"});
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.err, kPrefix +
-                         "--zone takes a GMT offset from -12 to +13, LAT or none, not '\\x9b2J'\n" +
+                         "--zone takes an offset from -12:00 to +14:00 (such as +5:30), a zone "
+                         "name (such as Europe/Paris), LAT or none, not '\\x9b2J'\n" +
                          kTryHelp);
 }
 

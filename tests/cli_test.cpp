@@ -107,7 +107,9 @@ TEST_F(Tool, ExplainsAUsageErrorInOneLineAndAPointerToHelp) {
     std::vector<std::string> args;
     std::string message;
   };
-  const std::string badZone = "--zone takes a GMT offset from -12 to +13, LAT or none, not ";
+  const std::string badZone =
+      "--zone takes an offset from -12:00 to +14:00 (such as +5:30), a zone name (such as "
+      "Europe/Paris), LAT or none, not ";
   // The C1 control that starts a terminal sequence, as UTF-8 writes it.
   const std::string csi = "\xc2\x9b";
   const Case cases[] = {
@@ -124,11 +126,11 @@ TEST_F(Tool, ExplainsAUsageErrorInOneLineAndAPointerToHelp) {
       {{"-v"}, "missing -o FILE, --svg=FILE, --pdf=FILE or --points-csv=FILE"},
       {{"-o", ""}, "-o needs a file name"},
       {{"-o", "-", "--svg=-"}, "-o and --svg cannot both be standard output"},
-      {{"--zone=14", "-o", "@"}, badZone + "'14'"},
+      {{"--zone=15", "-o", "@"}, badZone + "'15'"},
       {{"--zone=-13", "-o", "@"}, badZone + "'-13'"},
       {{"--zone=1.5", "-o", "@"}, badZone + "'1.5'"},
       {{"--zone=", "-o", "@"}, badZone + "''"},
-      {{"--zone=lat", "-o", "@"}, badZone + "'lat'"},
+      {{"--zone=lat", "-o", "@"}, "--zone: no time zone is named 'lat'"},
       {{"--zone=+-5", "-o", "@"}, badZone + "'+-5'"},
       {{"--zone=--5", "-o", "@"}, badZone + "'--5'"},
       {{"--zone= 5", "-o", "@"}, badZone + "' 5'"},

@@ -22,12 +22,16 @@ expect() {
   fi
 }
 
-expect "--zone=" --zo
+expect "--zone= --zone-offsets=" --zo
 expect "--lat= --lat-deg= --lat-min= --lat-sec=" --lat
 expect "--locale-numbers" --loc
 expect "-12 -11 -10 -1" --zone -1
 expect "-12 -11 -10 -1" --zone = -1
-expect "LAT" --zone L
+expect "LAT Libya" --zone L
+expect "Asia/Kolkata" --zone Asia/Kol
+expect "Australia/Lord_Howe" --zone = Australia/Lord
+# A name --zone refuses is not offered.
+expect "Etc/GMT Etc/GMT0" --zone Etc/GMT
 expect "$folder/dial.dxf" -o "$folder/di"
 expect "$folder/dial.dxf" --svg = "$folder/d"
 expect "$folder/dial.dxf" --pdf "$folder/d"

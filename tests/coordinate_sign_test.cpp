@@ -52,8 +52,24 @@ TEST(CoordinateSign, IsTheDegreesNumbersSignAndMinutesTakeNone) {
       {{"--zone=012"}, {"--zone=12"}, ""},
       {{"--zone=-0005"}, {"--zone=-5"}, ""},
       {{"--zone=+000"}, {"--zone=0"}, ""},
-      {{"--zone=00014"}, {}, "--zone takes a GMT offset from -12 to +13, LAT or none, not '00014'"},
+      {{"--zone=00014"}, {"--zone=14"}, ""},
+      {{"--zone=00015"}, {}, "--zone takes an offset from -12:00 to +14:00 (such as +5:30), a "
+                             "zone name (such as Europe/Paris), LAT or none, not '00015'"},
       {{"--zone=0000000000000000000012"}, {"--zone=12"}, ""},
+      // A hemisphere letter ends a coordinate and gives its sign; the
+      // longitude counts west positive.
+      {{"--lat=34.9287S"}, {"--lat=-34.9287"}, ""},
+      {{"--lat=34.9287 s"}, {"--lat=-34.9287"}, ""},
+      {{"--lat=34.9287\u00b0 S"}, {"--lat=-34.9287"}, ""},
+      {{"--lat=50:30N"}, {"--lat=50:30"}, ""},
+      {{"--long=138.5986E"}, {"--long=-138.5986"}, ""},
+      {{"--long=0:7:39W"}, {"--long=0:7:39"}, ""},
+      {{"--long=+7.5W"}, {"--long=7.5"}, ""},
+      {{"--long=750e-2E"}, {"--long=-7.5"}, ""},
+      {{"--long=-5E"}, {}, "--long takes a sign or a letter E or W, not both: '-5E'"},
+      {{"--long=-5W"}, {}, "--long takes a sign or a letter E or W, not both: '-5W'"},
+      {{"--lat=-34S"}, {}, "--lat takes a sign or a letter N or S, not both: '-34S'"},
+      {{"--lat=1:-30S"}, {}, "--lat takes a sign before the degrees only, not '1:-30S'"},
   };
   for (const SignCase& c : cases) {
     SCOPED_TRACE(c.args.back());

@@ -130,8 +130,8 @@ TEST_F(DesignTool, LetsTheCommandLineOverrideTheFile) {
 // table, so an option that gains one is checked here too.
 TEST_F(DesignTool, TakesBackAnOptionWithTheValueThatMeansItIsAbsent) {
   const std::vector<std::string> given = {
-      "minutes=15", "style-thickness=0.02", "date-lines=months", "nodus=0.5",
-      "analemma=hours", "gnomon-length=150mm"};
+      "zone=Asia/Kolkata", "zone-offsets=+5:30,+5:30", "minutes=15", "style-thickness=0.02",
+      "date-lines=months", "nodus=0.5", "analemma=hours", "gnomon-length=150mm"};
   std::string heavy = "[design]\nformat=1\n";
   for (const std::string& value : given) heavy += value + "\n";
   for (const options::OptionRow& row : options::OptionTable()) {

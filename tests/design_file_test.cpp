@@ -107,8 +107,9 @@ TEST(DesignFile, RefusesEachLineItCannotTakeWithItsFileAndLine) {
       {head + "lat=51,5\n", "dial.sundial:3: --lat: \"51,5\" is not a number"},
       {head + "long=1:-30\n",
        "dial.sundial:3: --long takes a sign before the degrees only, not '1:-30'"},
-      {head + "zone=+14\n",
-       "dial.sundial:3: --zone takes a GMT offset from -12 to +13, LAT or none, not '+14'"},
+      {head + "zone=+14:01\n",
+       "dial.sundial:3: --zone takes an offset from -12:00 to +14:00 (such as +5:30), a zone "
+       "name (such as Europe/Paris), LAT or none, not '+14:01'"},
       {head + "minutes=7\n", "dial.sundial:3: --minutes takes 30, 20, 15, 10, 5 or off, not '7'"},
       {head + "minutes=\x1b[2J\n",
        "dial.sundial:3: --minutes takes 30, 20, 15, 10, 5 or off, not '\\x1b[2J'"},

@@ -52,12 +52,16 @@ const Site kSites[] = {
     {"south, east of its meridian", -33.9, -151.2, DialZone::Gmt(10), 0},
     {"south, thick gnomon, summer time", -41.3, -174.8, DialZone::Gmt(12, true), 0.03},
     {"south, low latitude", -12.5, -130.8, DialZone::Gmt(9), 0},
+    // The other clock half an hour away: its numerals read "H:30".
+    {"south, summer time half an hour on", -31.5553, -159.0821,
+     DialZone::Named("Australia/Lord_Howe", 630, 660, true), 0},
+    {"north, standard time with minutes", 27.7172, -85.3240, DialZone::Offset(345), 0},
 };
 
 // The meridian whose mean time the clock keeps, west positive, by this
 // test's own rule: 15 degrees an hour, summer time an hour further east.
 double ClockMeridian(const DialZone& zone, bool daylightSaving) {
-  return -15.0 * zone.gmtOffset - (daylightSaving ? 15 : 0);
+  return -zone.offsetMinutes / 4.0 - (daylightSaving ? zone.summerShiftMinutes / 4.0 : 0);
 }
 
 double Sign(const Site& site) { return site.latitude < 0 ? -1 : 1; }
@@ -273,11 +277,13 @@ TEST_P(DialMarksAt, SecondNumeralsReadTheOtherClock) {
     bool reads = false;
     for (const double across : Faces(site)) {
       const SunThrough sun = SunCasting(site, centre, StylePointAt(site, 1, across));
-      const double clock = 12 + (sun.hourAngle + site.longitude - otherMeridian) / 15;
-      const int hour = static_cast<int>(std::lround(clock) + 24) % 24;
-      if (std::fabs(clock - std::round(clock)) < 1e-6 && design::HourNumber(hour) == e.text) {
-        reads = true;
-      }
+      // The other clock's time in minutes, read as its numeral is written.
+      const double clock = 60 * (12 + (sun.hourAngle + site.longitude - otherMeridian) / 15);
+      const long minutes = (std::lround(clock) + 24 * 60) % (24 * 60);
+      const long past = minutes % 60;
+      const std::string text = design::HourNumber(static_cast<int>(minutes / 60)) +
+                               (past == 0 ? "" : (past < 10 ? ":0" : ":") + std::to_string(past));
+      if (std::fabs(clock - std::round(clock)) < 1e-4 && text == e.text) reads = true;
     }
     EXPECT_TRUE(reads) << e.text << " at " << centre.x << ", " << centre.y;
   }

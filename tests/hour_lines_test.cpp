@@ -140,7 +140,7 @@ TEST(HourLines, MirrorASouthernSiteOnLocalApparentTime) {
   EXPECT_EQ(nineteen.labelX, -0.59);
   EXPECT_EQ(nineteen.rotation, 270);
   // Local apparent time ignores the zone's longitude and daylight saving.
-  EXPECT_EQ(DrawHours(latitude, 0, DialZone{DialZone::Kind::LocalApparentTime, 0, true}).at(9).angleText, nine.angleText);
+  EXPECT_EQ(DrawHours(latitude, 0, DialZone{DialZone::Kind::LocalApparentTime, 0, true, 60, {}}).at(9).angleText, nine.angleText);
 }
 
 TEST(HourLines, ShowMoreHoursTheFurtherFromTheEquator) {

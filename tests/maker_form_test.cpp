@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "maker/zone_list.h"
 #include "maker_test_support.h"
 
 namespace {
@@ -81,6 +82,35 @@ const MappingCase kMappingCases[] = {
       {"date-lines", "solstices"},
       {"dual-numerals", "false"}},
      "0", "N", "180", "W"},
+    // A zone's name keeps the offsets the design was saved with.
+    {"named_zone_with_its_kept_offsets",
+     {{"lat", "-31.5553"},
+      {"long", "-159.0821"},
+      {"zone", "Australia/Lord_Howe"},
+      {"zone-offsets", "+10:30,+11"},
+      {"dst", "true"},
+      {"paper", "a4"},
+      {"eot-table", "false"},
+      {"dual-numerals", "true"}},
+     "31.5553", "S", "159.0821", "E"},
+    {"offset_with_minutes",
+     {{"lat", "27.7172"},
+      {"long", "-85.324"},
+      {"zone", "+5:45"},
+      {"dst", "false"},
+      {"paper", "a4"},
+      {"eot-table", "false"},
+      {"dual-numerals", "false"}},
+     "27.7172", "N", "85.324", "E"},
+    {"whole_hour_past_the_windows_list",
+     {{"lat", "1.87"},
+      {"long", "157.43"},
+      {"zone", "+14"},
+      {"dst", "false"},
+      {"paper", "a4"},
+      {"eot-table", "false"},
+      {"dual-numerals", "false"}},
+     "1.87", "N", "157.43", "W"},
 };
 
 TEST_P(MakerFormMapping, ShowsADesignAndReadsTheSameDesignBack) {
@@ -120,6 +150,39 @@ TEST_F(MakerTest, ShowsAValueWrittenAnotherWayAsTheToolReadsIt) {
                             {"dual-numerals", "false"}}));
 }
 
+TEST_F(MakerTest, ShowsAHemisphereLetterOnItsSideList) {
+  maker::MakerWindow& window = OpenWindow();
+  window.Form().Show({{"lat", "34.9287S"}, {"long", "138.5986 e"}});
+  EXPECT_EQ(Find<QLineEdit>("Latitude")->text(), QStringLiteral("34.9287"));
+  EXPECT_EQ(Find<QComboBox>("LatitudeSide")->currentText(), QStringLiteral("S"));
+  EXPECT_EQ(Find<QLineEdit>("Longitude")->text(), QStringLiteral("138.5986"));
+  EXPECT_EQ(Find<QComboBox>("LongitudeSide")->currentText(), QStringLiteral("E"));
+  const Design design = window.Form().CurrentDesign();
+  EXPECT_EQ(design[0], (design_file::DesignValue{"lat", "-34.9287"}));
+  EXPECT_EQ(design[1], (design_file::DesignValue{"long", "-138.5986"}));
+}
+
+// The world's zones join the list when it is first opened, not while the
+// maker starts; a name chosen keeps the offsets it was listed with.
+TEST_F(MakerTest, OffersTheWorldsZonesByNameOnceTheListIsOpened) {
+  maker::MakerWindow& window = OpenWindow();
+  auto* zone = Find<maker::ZoneList>("Zone");
+  EXPECT_EQ(zone->count(), 27);
+  zone->AddWorldZones();
+  EXPECT_GT(zone->count(), 400);
+  const int kolkata = zone->findText(QStringLiteral("Asia/Kolkata   UTC+5:30"));
+  ASSERT_GE(kolkata, 0);
+  EXPECT_GE(zone->findText(QStringLiteral("Australia/Lord_Howe   UTC+10:30, summer UTC+11")), 0);
+  zone->setCurrentIndex(kolkata);
+  const Design design = window.Form().CurrentDesign();
+  EXPECT_EQ(design[2], (design_file::DesignValue{"zone", "Asia/Kolkata"}));
+  EXPECT_EQ(design[3], (design_file::DesignValue{"zone-offsets", "+5:30,+5:30"}));
+  // Kolkata keeps one offset all year: summer time is refused.
+  Find<QCheckBox>("SummerTime")->setChecked(true);
+  EXPECT_EQ(window.Form().Refusal("dst"),
+            QStringLiteral("--dst: Asia/Kolkata keeps UTC+5:30 all year and has no summer time"));
+}
+
 // A key whose value means its option is not given shows the form's
 // "None" (or automatic) choice, and the design read back leaves it out.
 TEST_F(MakerTest, ShowsAValueThatMeansAbsentAsTheOptionLeftOut) {
@@ -129,7 +192,8 @@ TEST_F(MakerTest, ShowsAValueThatMeansAbsentAsTheOptionLeftOut) {
                       {"date-lines", "off"},
                       {"nodus", "auto"},
                       {"analemma", "off"},
-                      {"gnomon-length", "none"}});
+                      {"gnomon-length", "none"},
+                      {"zone-offsets", "none"}});
   EXPECT_EQ(window.Form().CurrentDesign(), kMappingCases[0].design);
 }
 

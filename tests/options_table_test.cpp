@@ -15,6 +15,7 @@
 #include "options/options.h"
 #include "run_tool.h"
 #include "temp_folder.h"
+#include "zones/zone_names.h"
 
 namespace {
 
@@ -156,15 +157,25 @@ TEST(OptionTable, CompletionOffersEachOptionsValues) {
     const std::string option =
         row.name.empty() ? std::string("-") + row.letter : "--" + std::string(row.name);
     const bool file = row.metavar == "FILE";
-    const std::set<std::string> expected =
+    std::set<std::string> expected =
         file ? std::set<std::string>{folder.File("dial.dxf")} : Words(row.suggestions);
+    if (!row.suggestionsCommand.empty()) {
+      // The system's zone names, less those --zone refuses: each is taken.
+      for (const std::string& name : zones::ZoneNames()) {
+        if (name.find("GMT+") == std::string::npos && name.find("GMT-") == std::string::npos) {
+          expected.insert(name);
+        }
+      }
+      EXPECT_GT(expected.size(), 400u);
+    }
     const std::string start = file ? folder.File("di") : "";
     EXPECT_EQ(Completions({option, start}), expected);
     if (!row.name.empty()) {
       // Bash splits "--svg=x" into "--svg", "=" and "x".
       EXPECT_EQ(Completions({option, "=", start}), expected);
     }
-    for (const std::string& value : Words(row.suggestions)) {
+    for (const std::string& value : expected) {
+      if (file) continue;
       EXPECT_EQ(Refusal({option + "=" + value, "--svg=dial.svg"}), "") << value;
     }
   }

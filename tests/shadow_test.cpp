@@ -94,6 +94,11 @@ const Site kSites[] = {
     {"south, east of its meridian", -33.9, -151.2, DialZone::Gmt(10), -150},
     {"south, west of its meridian, summer time", -41.3, -174.8, DialZone::Gmt(12, true), -195},
     {"south, far west of its meridian", -34.6, 58.4, DialZone::Gmt(-3), 45},
+    // Clocks with minutes: the meridian is a quarter degree a minute.
+    {"Kathmandu, +5:45", 27.7172, -85.3240, DialZone::Offset(345), -86.25},
+    {"St. John's, -3:30", 47.5615, 52.7126, DialZone::Offset(-210), 52.5},
+    {"Lord Howe, +10:30, summer time half an hour on", -31.5553, -159.0821,
+     DialZone::Named("Australia/Lord_Howe", 630, 660, true), -165},
 };
 
 class ShadowOf : public ::testing::TestWithParam<Site> {};

@@ -1,0 +1,106 @@
+#include "maker/zone_list.h"
+
+#include <chrono>
+
+#include "design/dial_zone.h"
+#include "desktop/time_zones.h"
+#include "options/zone_value.h"
+#include "zones/world_zones.h"
+
+namespace maker {
+namespace {
+
+// Each item past the window's holds its --zone value, and a named zone's
+// offsets as a design keeps them.
+constexpr int kValueRole = Qt::UserRole;
+constexpr int kOffsetsRole = Qt::UserRole + 1;
+
+QString Label(const zones::WorldZone& zone) {
+  const int standard = zone.offsets.standardMinutes;
+  const int summer = zone.offsets.summerMinutes;
+  QString label = QString::fromStdString(zone.name + "   UTC" + design::OffsetText(standard));
+  if (summer != standard) {
+    label += QString::fromStdString(", summer UTC" + design::OffsetText(summer));
+  }
+  return label;
+}
+
+std::string OffsetsText(const zones::ZoneOffsets& offsets) {
+  return design::OffsetText(offsets.standardMinutes) + "," +
+         design::OffsetText(offsets.summerMinutes);
+}
+
+}  // namespace
+
+ZoneList::ZoneList(QWidget* parent) : QComboBox(parent) {
+  setObjectName(QStringLiteral("Zone"));
+  addItems(desktop::TimeZoneItems());
+}
+
+void ZoneList::showPopup() {
+  AddWorldZones();
+  QComboBox::showPopup();
+}
+
+void ZoneList::AddWorldZones() {
+  if (worldAdded_) return;
+  worldAdded_ = true;
+  const auto now = std::chrono::time_point_cast<std::chrono::seconds>(
+      std::chrono::system_clock::now());
+  const QSignalBlocker quiet(this);
+  for (const zones::WorldZone& zone : zones::WorldZones(now)) {
+    // A design's own item for this name keeps its offsets.
+    if (findData(QString::fromStdString(zone.name), kValueRole) >= 0) continue;
+    addItem(Label(zone), QString::fromStdString(zone.name));
+    setItemData(count() - 1, QString::fromStdString(OffsetsText(zone.offsets)), kOffsetsRole);
+  }
+}
+
+std::string ZoneList::ZoneValue() const {
+  const int item = currentIndex();
+  if (item == kLocalApparentTimeItem) return "LAT";
+  if (item < 0) return "none";
+  if (item < kLocalApparentTimeItem) return std::to_string(item - kGreenwichItem);
+  return itemData(item, kValueRole).toString().toStdString();
+}
+
+std::optional<std::string> ZoneList::ZoneOffsets() const {
+  const QVariant offsets = itemData(currentIndex(), kOffsetsRole);
+  if (!offsets.isValid()) return std::nullopt;
+  return offsets.toString().toStdString();
+}
+
+void ZoneList::ShowZone(std::string_view value, const std::optional<std::string>& offsets) {
+  setCurrentIndex(ItemOf(std::string(value), offsets));
+}
+
+int ZoneList::ItemOf(const std::string& value, const std::optional<std::string>& offsets) {
+  if (value == "LAT") return kLocalApparentTimeItem;
+  if (value == "none") return -1;
+  if (const std::optional<int> minutes = options::OffsetMinutes(value)) {
+    const int hours = *minutes / design::DialZone::kMinutesPerHour;
+    const bool listed = *minutes % design::DialZone::kMinutesPerHour == 0 &&
+                        hours + kGreenwichItem < kLocalApparentTimeItem;
+    if (listed) return hours + kGreenwichItem;
+    const std::string text = design::OffsetText(*minutes);
+    const int item = findData(QString::fromStdString(text), kValueRole);
+    if (item >= 0) return item;
+    addItem(QString::fromStdString("UTC" + text), QString::fromStdString(text));
+    return count() - 1;
+  }
+  // A name: the design's offsets stand for the database's.
+  const QString name = QString::fromStdString(value);
+  int item = findData(name, kValueRole);
+  if (item < 0) {
+    addItem(name, name);
+    item = count() - 1;
+  }
+  if (offsets) {
+    const zones::ZoneOffsets kept = options::ZoneOffsetsValue(*offsets);
+    setItemText(item, Label({value, kept}));
+    setItemData(item, QString::fromStdString(OffsetsText(kept)), kOffsetsRole);
+  }
+  return item;
+}
+
+}  // namespace maker
