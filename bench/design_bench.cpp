@@ -13,6 +13,10 @@
 //   ToolProcessEveryMark, CatProcessEveryMark
 //                    the same two with --date-lines=months, --analemma=hours
 //                    and --dual-numerals: the tool is to stay within 2x cat
+//   ToolProcessWall, CatProcessWall
+//                    the same two for a wall declining to the SSW, reclining
+//                    to 70 degrees, with every option for dial makers: the
+//                    tool is to stay within 2x cat
 // The two process benchmarks also count the child's own CPU time.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -57,6 +61,23 @@ design::DialOptions EveryMark() {
   options.dateLines = design::DateLineSet::Months;
   options.analemma = design::AnalemmaTimes::EveryHour;
   options.dualNumerals = true;
+  return options;
+}
+
+// The declining-reclining wall with every option for dial makers, as the
+// tool's words and as the run's options.
+const std::vector<std::string> kWallWords = {
+    "--facing=200",          "--tilt=70",          "--minutes=15", "--style-thickness=0.02",
+    "--eot-table",           "--date-lines=months", "--nodus=0.8", "--analemma=hours",
+    "--dual-numerals"};
+
+design::DialOptions EveryMarkOnAWall() {
+  design::DialOptions options = EveryMark();
+  options.plane = design::DialPlane{design::PlaneKind::Given, 200, 70};
+  options.minuteStep = 15;
+  options.styleThickness = 0.02;
+  options.correctionTable = true;
+  options.nodus = 0.8;
   return options;
 }
 
@@ -178,6 +199,21 @@ void CatProcessEveryMark(benchmark::State& state) {
   RunProcess(state, {"/bin/cat", source}, copy.c_str());
 }
 
+void ToolProcessWall(benchmark::State& state) {
+  const std::string copy = BenchFolder() + "/tool-wall.dxf";
+  std::vector<std::string> args = {ZRD_CLI_PATH, "-o", "-"};
+  args.insert(args.end(), kWallWords.begin(), kWallWords.end());
+  RunProcess(state, args, copy.c_str());
+}
+
+void CatProcessWall(benchmark::State& state) {
+  const std::string source = BenchFolder() + "/source-wall.dxf";
+  dxf::DxfWriter drawing;
+  RunInto(drawing, source, EveryMarkOnAWall());
+  const std::string copy = BenchFolder() + "/copy-wall.dxf";
+  RunProcess(state, {"/bin/cat", source}, copy.c_str());
+}
+
 }  // namespace
 
 BENCHMARK(DesignRun);
@@ -190,5 +226,7 @@ BENCHMARK(ToolProcessPdf)->UseRealTime();
 BENCHMARK(CatProcess)->UseRealTime();
 BENCHMARK(ToolProcessEveryMark)->UseRealTime();
 BENCHMARK(CatProcessEveryMark)->UseRealTime();
+BENCHMARK(ToolProcessWall)->UseRealTime();
+BENCHMARK(CatProcessWall)->UseRealTime();
 
 int main(int argc, char** argv) { return RunBenchmarksAndClean(argc, argv); }

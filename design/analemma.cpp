@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "design/cast_face.h"
 #include "design/clock_direction.h"
 #include "design/correction_table.h"
 #include "design/date_lines.h"
@@ -21,6 +22,9 @@ constexpr double kYearDays = 365;
 // A day: the analemma moves a few hundredths of a gnomon length at most
 // in it.
 constexpr double kDayStep = 1;
+// The least height of the sun, as a sine, that casts a shadow on a face
+// that is not level.
+constexpr double kAboveTheHorizon = 1e-12;
 
 // The mean sun at one clock time of a day.
 struct SunMoment {
@@ -28,18 +32,26 @@ struct SunMoment {
   double hourAngle;    // apparent, degrees, afternoon positive
 };
 
-// Where across the style the shadow is cast from at an hour angle: a thick
-// style casts from the face of that time of day (the morning's before the
-// sun crosses the meridian, the afternoon's after); given `afternoon`, only
-// that face casts, and there is none at the times the other one does.
-std::optional<double> CastingFace(const AnalemmaSite& site, double hourAngle,
-                                  std::optional<bool> afternoon) {
+// The hour angle from the moment the sun crosses the gnomon's own plane:
+// negative before it (the level dial's morning), positive after. The level
+// dial reads its hour angle as it is.
+double SinceSplit(const CastFace& face, double hourAngle) {
+  return face.split == 0 ? hourAngle : std::remainder(hourAngle - face.split, 360.0);
+}
+
+// Which nodus casts the shadow at an hour angle: a thick style casts from
+// the edge of that half of the day (the morning's before the sun crosses
+// the gnomon's plane, the afternoon's after); given `afternoon`, only that
+// edge casts, and there is none at the times the other one does.
+const Vec3* CastingFace(const AnalemmaSite& site, const CastFace& face, double hourAngle,
+                        std::optional<bool> afternoon) {
+  const double since = SinceSplit(face, hourAngle);
   if (afternoon) {
-    if (*afternoon ? hourAngle < 0 : hourAngle > 0) return std::nullopt;
-    return (*afternoon ? 0.5 : -0.5) * site.thickness;
+    if (*afternoon ? since < 0 : since > 0) return nullptr;
+    return *afternoon ? &face.secondEdge : &face.firstEdge;
   }
-  if (site.thickness == 0) return 0.0;
-  return (hourAngle < 0 ? -0.5 : 0.5) * site.thickness;
+  if (site.thickness == 0) return &face.nodus;
+  return since < 0 ? &face.firstEdge : &face.secondEdge;
 }
 
 // What casting the shadow at a site needs that no day changes, worked out
@@ -48,13 +60,10 @@ std::optional<double> CastingFace(const AnalemmaSite& site, double hourAngle,
 // the sun's path at declination 0, from which the sun of any declination
 // follows as cos d * s0(H) + sin d * pole.
 struct Caster {
-  explicit Caster(const AnalemmaSite& site)
+  Caster(const AnalemmaSite& site, const CastFace& face)
       : zoneHours(ZoneMeridian(site.zone, site.longitude) / kDegreesPerHour),
         longitudeCorrection(LongitudeCorrection(site.zone, site.longitude)),
-        plate(HorizontalPlate(site.latitude)),
-        morning(StylePoint(site.latitude, site.nodus, -site.thickness / 2)),
-        thin(StylePoint(site.latitude, site.nodus, 0)),
-        afternoon(StylePoint(site.latitude, site.nodus, site.thickness / 2)),
+        face(face),
         equator(site.latitude, 0) {}
 
   // The sun at `clockHour` on a day, read from the model's table.
@@ -69,16 +78,9 @@ struct Caster {
     return std::cos(d) * equator.At(moment.hourAngle) + std::sin(d) * equator.Pole();
   }
 
-  const Vec3& Nodus(double across) const {
-    return across == 0 ? thin : across < 0 ? morning : afternoon;
-  }
-
   double zoneHours;
   double longitudeCorrection;
-  Plane plate;
-  Vec3 morning;
-  Vec3 thin;
-  Vec3 afternoon;
+  CastFace face;
   SunPath equator;
 };
 
@@ -88,9 +90,9 @@ std::optional<drawing::Point> ShadowAt(const AnalemmaSite& site, double clockHou
                                        double dayOfYear, std::optional<bool> afternoon,
                                        const Caster& caster) {
   const SunMoment sun = caster.AtClock(clockHour, dayOfYear);
-  const std::optional<double> across = CastingFace(site, sun.hourAngle, afternoon);
-  if (!across) return std::nullopt;
-  return ShadowOnPlane(caster.plate, caster.Nodus(*across), caster.Sun(sun));
+  const Vec3* nodus = CastingFace(site, caster.face, sun.hourAngle, afternoon);
+  if (nodus == nullptr) return std::nullopt;
+  return ShadowOnPlane(caster.face.plane, *nodus, caster.Sun(sun));
 }
 
 // The margins of one trace's shadow, in days: the sun's angle from each
@@ -99,18 +101,28 @@ std::optional<drawing::Point> ShadowAt(const AnalemmaSite& site, double clockHou
 // side over the most it changes in a day.
 MarginsOf TraceMargins(const AnalemmaSite& site, double clockHour, std::optional<bool> afternoon,
                        const Caster& caster) {
-  const double across = afternoon ? (*afternoon ? 0.5 : -0.5) * site.thickness : 0;
-  std::array<Vec3, 4> edges = PlateEdgePlanes(caster.plate, caster.Nodus(across),
-                                              HorizontalPlateRect());
+  const CastFace& face = caster.face;
+  const Vec3& nodus = afternoon ? (*afternoon ? face.secondEdge : face.firstEdge) : face.nodus;
+  std::array<Vec3, 4> edges = PlateEdgePlanes(face.plane, nodus, face.plate);
   const double turnPerDay = kSunTurnPerDay * DegToRad;
   for (Vec3& n : edges) n = (1 / (std::sqrt(Dot(n, n)) * turnPerDay)) * n;
   const double side = afternoon ? (*afternoon ? 1 : -1) : 0;
+  // On a face that is not level the sun may stand in front of it below
+  // the horizon: its height is one more margin, a hair above the horizon
+  // so that a cut where the sun rises lies where it casts a shadow. The
+  // level plate's edges already hold it.
+  const Vec3 up{0, 0, 1};
+  const bool level = face.plane.normal.east == 0 && face.plane.normal.north == 0;
   return [=, &site, &caster](double day) {
     const SunMoment moment = caster.AtClock(clockHour, day);
     const Vec3 sun = caster.Sun(moment);
     PlateMargins m;
     for (const Vec3& n : edges) m.values[m.count++] = Dot(sun, n);
-    if (side != 0) m.values[m.count++] = side * moment.hourAngle / kHourAngleChangePerDay;
+    if (!level) m.values[m.count++] = (Dot(sun, up) - kAboveTheHorizon) / turnPerDay;
+    if (side != 0) {
+      m.values[m.count++] = side * SinceSplit(caster.face, moment.hourAngle) /
+                            kHourAngleChangePerDay;
+    }
     return m;
   };
 }
@@ -121,14 +133,18 @@ std::vector<Polyline> Analemma(const AnalemmaSite& site, double clockHour) {
   // At the equator the style lies on the plate: the nodus's shadow is the
   // nodus itself.
   if (site.latitude == 0) return {};
-  const PlateRect plate = HorizontalPlateRect();
-  const Caster caster(site);
+  return AnalemmaOn(site, LevelCastFace(site.latitude, site.nodus, site.thickness), clockHour);
+}
+
+std::vector<Polyline> AnalemmaOn(const AnalemmaSite& site, const CastFace& face,
+                                 double clockHour) {
+  const Caster caster(site, face);
   const auto trace = [&](std::optional<bool> afternoon) {
     const FaceCurve curve = [&](double day) {
       return ShadowAt(site, clockHour, day, afternoon, caster);
     };
     const MarginsOf margins = TraceMargins(site, clockHour, afternoon, caster);
-    return TraceOnPlate(curve, CutsByMargins(margins, 0, kYearDays, kDayStep), plate,
+    return TraceOnPlate(curve, CutsByMargins(margins, 0, kYearDays, kDayStep), face.plate,
                         kChordTolerance, true);
   };
   if (site.thickness == 0) return trace(std::nullopt);
@@ -140,14 +156,19 @@ std::vector<Polyline> Analemma(const AnalemmaSite& site, double clockHour) {
 }
 
 std::vector<MonthMark> AnalemmaMonthMarks(const AnalemmaSite& site, double clockHour) {
+  if (site.latitude == 0) return {};
+  return AnalemmaMonthMarksOn(site, LevelCastFace(site.latitude, site.nodus, site.thickness),
+                              clockHour);
+}
+
+std::vector<MonthMark> AnalemmaMonthMarksOn(const AnalemmaSite& site, const CastFace& face,
+                                            double clockHour) {
   std::vector<MonthMark> marks;
-  if (site.latitude == 0) return marks;
-  const PlateRect plate = HorizontalPlateRect();
-  const Caster caster(site);
+  const Caster caster(site, face);
   for (int month = 1; month <= 12; ++month) {
     const std::optional<drawing::Point> p =
         ShadowAt(site, clockHour, DayOfYear(month, 1), std::nullopt, caster);
-    if (p && plate.Holds(*p)) marks.push_back({month, DateLabel(month, 1), *p});
+    if (p && face.plate.Holds(*p)) marks.push_back({month, DateLabel(month, 1), *p});
   }
   return marks;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "design/cast_face.h"
 #include "design/dial_zone.h"
 #include "design/plate_trace.h"
 
@@ -40,6 +41,12 @@ inline constexpr double kHourAngleChangePerDay = 0.2;
 // has no analemma: the caller leaves it out (see CorrectionTableApplies).
 std::vector<Polyline> Analemma(const AnalemmaSite& site, double clockHour);
 
+// The same on any face, cast from the face's nodus (the site's nodus and
+// thickness are the face's); a thick style parts where the sun crosses
+// the gnomon's plane.
+std::vector<Polyline> AnalemmaOn(const AnalemmaSite& site, const CastFace& face,
+                                 double clockHour);
+
 // The analemma's points on the first of each month that fall on the plate,
 // with their month's label ("Jan 1"), from the same sun as the curve.
 struct MonthMark {
@@ -48,5 +55,7 @@ struct MonthMark {
   drawing::Point point;
 };
 std::vector<MonthMark> AnalemmaMonthMarks(const AnalemmaSite& site, double clockHour);
+std::vector<MonthMark> AnalemmaMonthMarksOn(const AnalemmaSite& site, const CastFace& face,
+                                            double clockHour);
 
 }  // namespace design

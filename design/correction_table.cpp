@@ -34,13 +34,13 @@ std::string DateLabel(int month, int day) {
   return std::string(kMonths[month - 1]) + " " + std::to_string(day);
 }
 
-void DrawCorrectionTable(drawing::DrawingSink& sink) {
-  sink.AddText(kCorrectionHeading, 0, kHeadingX, kHeadingY);
+void DrawCorrectionTable(drawing::DrawingSink& sink, drawing::Point shift) {
+  sink.AddText(kCorrectionHeading, 0, kHeadingX + shift.x, kHeadingY + shift.y);
   const std::vector<CorrectionEntry> table = CorrectionTable();
   for (std::size_t row = 0; row < table.size(); ++row) {
-    const double rowY = kFirstRowY - kRowStep * row;
-    sink.AddText(DateLabel(table[row].month, table[row].day), 0, kDateX, rowY);
-    sink.AddText(CorrectionText(table[row].addSeconds), 0, kTimeX, rowY);
+    const double rowY = kFirstRowY - kRowStep * row + shift.y;
+    sink.AddText(DateLabel(table[row].month, table[row].day), 0, kDateX + shift.x, rowY);
+    sink.AddText(CorrectionText(table[row].addSeconds), 0, kTimeX + shift.x, rowY);
   }
 }
 

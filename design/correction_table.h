@@ -4,6 +4,7 @@
 
 #include "design/dial_zone.h"
 #include "drawing/drawing_sink.h"
+#include "drawing/point.h"
 
 namespace design {
 
@@ -30,7 +31,11 @@ std::string DateLabel(int month, int day);
 
 // The table of CorrectionTable() beside the table of hour-line angles: its
 // heading, then a row per date, 0.1 apart, level with the angle table's
-// rows.
-void DrawCorrectionTable(drawing::DrawingSink& sink);
+// rows. A dial whose angle table stands elsewhere moves it by `shift`
+// from where it stands beside the level dial's (its first row at 1.5, the
+// angle table's texts at 3.5 and 4.25).
+void DrawCorrectionTable(drawing::DrawingSink& sink, drawing::Point shift = {0, 0});
+inline constexpr double kCorrectionBesideX = 3.5;
+inline constexpr double kCorrectionFirstRowY = 1.5;
 
 }  // namespace design

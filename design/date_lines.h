@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "design/cast_face.h"
 #include "design/plate_trace.h"
 
 namespace design {
@@ -17,6 +18,11 @@ namespace design {
 // line.
 std::vector<Polyline> DateLine(double latitude, double declination, double nodus,
                                double thickness);
+
+// The same on any face: the shadow of the face's nodus over the day, a
+// thick style's from the edge that casts at each hour angle.
+std::vector<Polyline> DateLineOn(const CastFace& face, double latitude, double declination,
+                                 bool thick);
 
 // The nodus's shadow at apparent hour angle `hourAngle` (degrees,
 // afternoon positive) from the style's edge at `across` (0, or -t/2 and

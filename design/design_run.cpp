@@ -6,10 +6,13 @@
 #include "design/coordinate_limits.h"
 #include "design/correction_table.h"
 #include "design/dial_marks.h"
+#include "design/face_plane.h"
 #include "design/fixed_frame.h"
 #include "design/horizontal_face.h"
 #include "design/hour_lines.h"
 #include "design/placed_texts.h"
+#include "design/plane_drawing.h"
+#include "design/plane_marks.h"
 #include "design/read_angle.h"
 #include "design/site_caption.h"
 #include "design/status_texts.h"
@@ -78,12 +81,41 @@ double ReadCoordinate(const AngleTexts& texts, CoordinateBox degreesBox,
   }
 }
 
+// The site's caption stands this far below the last of a face's captions.
+constexpr double kPlaneCaptionGap = 0.2;
+
+// The face the options ask for, when it is not the level dial's.
+std::optional<FaceOrientation> FaceOf(const DialOptions& options, double latitude) {
+  if (!options.plane || TakesLevelPath(*options.plane, latitude)) return std::nullopt;
+  return ResolvePlane(*options.plane, latitude);
+}
+
+bool SunlessFace(const DialOptions& options, double latitude) {
+  const std::optional<FaceOrientation> face = FaceOf(options, latitude);
+  return face && !SunEverShines(*face, latitude);
+}
+
 // Everything on the plate, in the order every format receives it; returns
 // what could not be drawn as asked.
 std::vector<std::string> DrawDial(drawing::DrawingSink& into, double latitude, double longitude,
                                   const DesignInputs& inputs, const DialOptions& options) {
   const DialZone& zone = inputs.zone;
   PlacedTexts sink(into);
+  if (const std::optional<FaceOrientation> face = FaceOf(options, latitude)) {
+    const PlaneDial dial = LayOutPlaneDial(*face, latitude, longitude, zone, options.minuteStep,
+                                           options.styleThickness);
+    const std::optional<double> nodus =
+        HasNodus(zone, options) ? std::optional(PlaneNodusOf(options)) : std::nullopt;
+    sink.SetFacePoints(PlaneFacePoints(dial, nodus));
+    const double captionsEnd = DrawPlaneDial(sink, dial, options.gnomonLength, nodus);
+    std::vector<std::string> notes =
+        DrawPlaneMarks(sink, dial, latitude, longitude, zone, options);
+    if (WantsSiteCaption(zone, inputs.placeLabel)) {
+      DrawSiteCaptionFrom(sink, SiteCaptionText(latitude, longitude, zone, inputs.placeLabel),
+                          dial.plate.rect.left, captionsEnd - kPlaneCaptionGap);
+    }
+    return notes;
+  }
   const std::optional<double> nodus =
       HasNodus(zone, options) ? std::optional(NodusOf(latitude, options)) : std::nullopt;
   sink.SetFacePoints(HorizontalFacePoints(latitude, nodus));
@@ -124,6 +156,9 @@ DesignResult RunDesign(const DesignInputs& inputs, std::string_view decimalSepar
     if (std::fabs(longitude) > kLongitudeLimit) {
       return Ended(result, DesignOutcome::LongitudeRejected, kLongitudeRejected, status);
     }
+    if (SunlessFace(options, latitude)) {
+      return Ended(result, DesignOutcome::SunlessFace, kSunlessFace, status);
+    }
 
     drawing::TeeSink tee = DrawInto(outputs);
     const std::vector<std::string> notes = DrawDial(tee, latitude, longitude, inputs, options);
@@ -157,6 +192,10 @@ DesignResult DrawDesign(const DesignInputs& inputs, std::string_view decimalSepa
         ReadCoordinate(inputs.longitude, CoordinateBox::LongDegrees, decimalSeparator, result);
     if (std::fabs(longitude) > kLongitudeLimit) {
       result.outcome = DesignOutcome::LongitudeRejected;
+      return result;
+    }
+    if (SunlessFace(options, latitude)) {
+      result.outcome = DesignOutcome::SunlessFace;
       return result;
     }
     result.warnings = DrawDial(sink, latitude, longitude, inputs, options);

@@ -36,7 +36,8 @@ struct Output {
   OutputTarget target;
 };
 
-enum class DesignOutcome { Finished, LatitudeRejected, LongitudeRejected, Failed };
+// SunlessFace: the face asked for never sees the sun at the site.
+enum class DesignOutcome { Finished, LatitudeRejected, LongitudeRejected, SunlessFace, Failed };
 
 // The six coordinate boxes, for naming the one whose text is no number.
 enum class CoordinateBox { LatDegrees, LatMinutes, LatSeconds, LongDegrees, LongMinutes, LongSeconds };

@@ -49,11 +49,12 @@ double LengthOf(const std::vector<Polyline>& chains) {
   return length;
 }
 
+}  // namespace
+
 // Every line, then the labels, the shortest line's first: it has the
 // least room, and a longer line's label can move along it.
-// Returns whether any line fell on the plate.
-bool DrawDateLines(PlacedTexts& sink, double latitude, DateLineSet set, double nodus,
-                   double thickness) {
+bool DrawDateLines(PlacedTexts& sink, DateLineSet set, const DateLineOf& lineOf,
+                   const LabelAreas& areas) {
   struct Drawn {
     DateLineEntry date;
     std::vector<Polyline> chains;
@@ -61,7 +62,7 @@ bool DrawDateLines(PlacedTexts& sink, double latitude, DateLineSet set, double n
   };
   std::vector<Drawn> lines;
   for (const DateLineEntry& date : DateLineEntries(set)) {
-    std::vector<Polyline> chains = DateLine(latitude, date.declination, nodus, thickness);
+    std::vector<Polyline> chains = lineOf(date.declination);
     if (chains.empty()) continue;
     const double length = LengthOf(chains);
     lines.push_back({date, std::move(chains), length});
@@ -78,10 +79,12 @@ bool DrawDateLines(PlacedTexts& sink, double latitude, DateLineSet set, double n
                    [](const Drawn& a, const Drawn& b) { return a.length < b.length; });
   for (const Drawn& line : lines) {
     LabelAlong(sink, kindOf(line.date), line.date.label, line.chains,
-               line.date.half == YearHalf::Second);
+               line.date.half == YearHalf::Second, areas);
   }
   return !lines.empty();
 }
+
+namespace {
 
 // A length in the caption: gnomon lengths to four decimals, or at the
 // printed gnomon length in its unit.
@@ -160,11 +163,11 @@ std::optional<Point> NearestChordDirection(const std::vector<Polyline>& chains, 
   return direction;
 }
 
-// A tick across the analemma at the first of each month; on `labelled`
-// analemmas the month's name beside it.
-void DrawMonthMarks(PlacedTexts& sink, const AnalemmaSite& site, double clockHour,
-                    const std::vector<Polyline>& chains, bool labelled) {
-  for (const MonthMark& mark : AnalemmaMonthMarks(site, clockHour)) {
+// A tick across the analemma at each of its month `marks`; on `labelled`
+// analemmas the month's name beside it. Nothing leaves `plate`.
+void DrawMonthMarks(PlacedTexts& sink, const std::vector<MonthMark>& marks,
+                    const std::vector<Polyline>& chains, bool labelled, const PlateRect& plate) {
+  for (const MonthMark& mark : marks) {
     // The curve's direction there, from its own chords, which lie within
     // kChordTolerance of it.
     const std::optional<Point> along = NearestChordDirection(chains, mark.point);
@@ -174,7 +177,7 @@ void DrawMonthMarks(PlacedTexts& sink, const AnalemmaSite& site, double clockHou
     const Point to{mark.point.x + kTickHalf * across.x, mark.point.y + kTickHalf * across.y};
     // Nothing of the marks leaves the plate: a tick at its very edge is
     // left out.
-    if (!HorizontalPlateRect().Holds(from) || !HorizontalPlateRect().Holds(to)) continue;
+    if (!plate.Holds(from) || !plate.Holds(to)) continue;
     sink.AddMarkLine(MarkKind::Analemma, from.x, from.y, to.x, to.y);
     if (!labelled) continue;
     const std::string name = mark.label.substr(0, 3);
@@ -183,7 +186,7 @@ void DrawMonthMarks(PlacedTexts& sink, const AnalemmaSite& site, double clockHou
       for (const double side : {1.0, -1.0}) {
         const Point centre{mark.point.x + side * distance * across.x,
                            mark.point.y + side * distance * across.y};
-        if (TryMarkText(sink, MarkKind::Analemma, name, 0, centre, HorizontalPlateRect())) {
+        if (TryMarkText(sink, MarkKind::Analemma, name, 0, centre, plate)) {
           placed = true;
           break;
         }
@@ -193,6 +196,8 @@ void DrawMonthMarks(PlacedTexts& sink, const AnalemmaSite& site, double clockHou
 }
 
 void DrawAnalemmas(PlacedTexts& sink, const AnalemmaSite& site, AnalemmaTimes times) {
+  // At the equator the style lies on the plate: the nodus casts no figure.
+  if (site.latitude == 0) return;
   std::vector<int> hours;
   if (times == AnalemmaTimes::Noon) {
     hours.push_back(12);
@@ -203,9 +208,16 @@ void DrawAnalemmas(PlacedTexts& sink, const AnalemmaSite& site, AnalemmaTimes ti
       if (night.Shows(ClockDirection(hour, correction, site.latitude))) hours.push_back(hour);
     }
   }
+  DrawAnalemmasOn(sink, site, LevelCastFace(site.latitude, site.nodus, site.thickness), hours);
+}
+
+}  // namespace
+
+void DrawAnalemmasOn(PlacedTexts& sink, const AnalemmaSite& site, const CastFace& face,
+                     const std::vector<int>& hours) {
   std::vector<std::vector<Polyline>> figures;
   for (const int hour : hours) {
-    figures.push_back(Analemma(site, hour));
+    figures.push_back(AnalemmaOn(site, face, hour));
     sink.SetLineMeaning(drawing::LineMeaning::Analemma(hour, 0));
     DrawChains(sink, MarkKind::Analemma, figures.back());
   }
@@ -213,11 +225,10 @@ void DrawAnalemmas(PlacedTexts& sink, const AnalemmaSite& site, AnalemmaTimes ti
   // One set of month names is enough to read every figure's ticks by:
   // noon's, whose figure stands clearest.
   for (std::size_t i = 0; i < hours.size(); ++i) {
-    DrawMonthMarks(sink, site, hours[i], figures[i], hours[i] == 12);
+    DrawMonthMarks(sink, AnalemmaMonthMarksOn(site, face, hours[i]), figures[i], hours[i] == 12,
+                   face.plate);
   }
 }
-
-}  // namespace
 
 bool WantsDialMarks(const DialOptions& options) {
   return options.dateLines || options.nodus || options.analemma != AnalemmaTimes::None ||
@@ -263,8 +274,10 @@ std::vector<std::string> DrawDialMarks(PlacedTexts& sink, double latitude, doubl
   // The date labels first: a short line near the plate's edge leaves them
   // little room, and the numerals may move along their lines.
   // At the equator the style lies on the plate and casts no line at all.
-  if (options.dateLines &&
-      !DrawDateLines(sink, latitude, *options.dateLines, nodus, options.styleThickness) &&
+  const DateLineOf lineOf = [&](double declination) {
+    return DateLine(latitude, declination, nodus, options.styleThickness);
+  };
+  if (options.dateLines && !DrawDateLines(sink, *options.dateLines, lineOf, LevelLabelAreas()) &&
       latitude != 0) {
     notes.push_back(kNoDateLineOnThePlate);
   }

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "design/analemma.h"
+#include "design/cast_face.h"
 #include "design/dial_options.h"
 #include "design/dial_zone.h"
+#include "design/mark_placing.h"
 #include "design/placed_texts.h"
+#include "design/plate_trace.h"
 
 namespace design {
 
@@ -43,6 +48,20 @@ std::string OtherClockNumber(int hour, const DialZone& zone);
 // the user should know of what could not be drawn, a line each.
 std::vector<std::string> DrawDialMarks(PlacedTexts& sink, double latitude, double longitude,
                                        const DialZone& zone, const DialOptions& options);
+
+// The date line of a declination (degrees) on the plate, as pieces.
+using DateLineOf = std::function<std::vector<Polyline>(double)>;
+
+// The date lines of `set`, each traced by `lineOf`, with their labels kept
+// within `areas`, the shortest line's first. Returns whether any line fell
+// on the plate.
+bool DrawDateLines(PlacedTexts& sink, DateLineSet set, const DateLineOf& lineOf,
+                   const LabelAreas& areas);
+
+// The analemma of each clock hour of `hours` cast on `face`, with a tick
+// at the first of each month and, on noon's, the month's name.
+void DrawAnalemmasOn(PlacedTexts& sink, const AnalemmaSite& site, const CastFace& face,
+                     const std::vector<int>& hours);
 
 // Why no date line is drawn although some were asked for.
 inline constexpr const char* kNoDateLineOnThePlate =

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "design/declination_sets.h"
+#include "design/dial_plane.h"
 #include "drawing/print_length.h"
 
 namespace design {
@@ -34,6 +35,8 @@ struct DialOptions {
   // The printed gnomon length, for the nodus's caption to give its place
   // in that unit; none gives it in gnomon lengths.
   std::optional<drawing::PrintLength> gnomonLength;
+  // The face the dial lies on; none is the level dial.
+  std::optional<DialPlane> plane;
 };
 
 }  // namespace design

@@ -78,8 +78,9 @@ bool ZoneNeedsCaption(const DialZone& zone);
 
 // The hours the zone's clock stood ahead of Universal Time when it showed
 // `moment`: its offset (5.5 for +5:30; an unchosen zone's is -13), with the
-// zone's summer shift under daylight saving. A zone with rules of its own reads them for that
-// day here. None for local apparent time: the sun's own time keeps no
+// zone's summer shift under daylight saving. A zone known by name keeps
+// rules of its own for each day, which the caller reads from the zone
+// database (zones/) and passes as an offset. None for local apparent time: the sun's own time keeps no
 // fixed offset from Universal Time.
 std::optional<double> ClockOffsetAt(const DialZone& zone, const ClockMoment& moment);
 

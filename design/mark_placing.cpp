@@ -81,12 +81,14 @@ void DrawChains(PlacedTexts& sink, MarkKind kind, const std::vector<Polyline>& c
   }
 }
 
+LabelAreas LevelLabelAreas() { return {HorizontalPlateRect(), BorderRect()}; }
+
 void LabelAlong(PlacedTexts& sink, MarkKind kind, const std::string& text,
-                const std::vector<Polyline>& chains, bool fromLastEnd) {
+                const std::vector<Polyline>& chains, bool fromLastEnd, const LabelAreas& areas) {
   std::vector<Station> stations = Stations(chains);
   if (fromLastEnd) std::reverse(stations.begin(), stations.end());
   const double offset = drawing::HalfDepth(kHeight) + kLabelGap;
-  for (const PlateRect& area : {HorizontalPlateRect(), BorderRect()}) {
+  for (const PlateRect& area : {areas.plate, areas.border}) {
     // Along the line where it finds room; level, a little further off it,
     // where a short piece of line leaves no room along it.
     for (const bool level : {false, true}) {

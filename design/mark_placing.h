@@ -29,8 +29,15 @@ void DrawChains(PlacedTexts& sink, drawing::MarkKind kind, const std::vector<Pol
 // inward (from its last end when `fromLastEnd`, so that the two halves of
 // the year keep to their own sides): on the plate where it finds room,
 // else anywhere inside the border; level where the line is too short to
-// carry it. Left out when there is no room at all.
+// carry it. Left out when there is no room at all. The plate and the
+// border are the level dial's unless others are given.
+struct LabelAreas {
+  PlateRect plate;
+  PlateRect border;
+};
+LabelAreas LevelLabelAreas();
 void LabelAlong(PlacedTexts& sink, drawing::MarkKind kind, const std::string& text,
-                const std::vector<Polyline>& chains, bool fromLastEnd);
+                const std::vector<Polyline>& chains, bool fromLastEnd,
+                const LabelAreas& areas = LevelLabelAreas());
 
 }  // namespace design

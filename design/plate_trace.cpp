@@ -44,6 +44,17 @@ drawing::Point SnapToEdge(drawing::Point p, const PlateRect& plate) {
   return p;
 }
 
+// Where a shadow that begins between `from` (none) and `to` (one) begins,
+// to the last bits: on a wall the sun may rise, or come round to the
+// face, with the shadow already on the plate.
+double FirstWithShadow(const FaceCurve& curve, double from, double to) {
+  for (;;) {
+    const double mid = from + (to - from) / 2;
+    if (mid == from || mid == to) return to;
+    (curve(mid) ? to : from) = mid;
+  }
+}
+
 double DistanceToChord(drawing::Point p, drawing::Point a, drawing::Point b) {
   const double dx = b.x - a.x;
   const double dy = b.y - a.y;
@@ -145,10 +156,16 @@ std::vector<Polyline> TraceOnPlate(const FaceCurve& curve, const std::vector<dou
   std::vector<Polyline> lines;
   bool joined = false;  // whether the last part ended on the plate
   for (std::size_t i = 1; i < cuts.size(); ++i) {
-    const double a = cuts[i - 1];
-    const double b = cuts[i];
-    const std::optional<drawing::Point> pa = curve(a);
-    const std::optional<drawing::Point> pb = curve(b);
+    double a = cuts[i - 1];
+    double b = cuts[i];
+    std::optional<drawing::Point> pa = curve(a);
+    std::optional<drawing::Point> pb = curve(b);
+    // A span whose shadow begins or ends at a cut, on the plate, starts or
+    // stops where the shadow does.
+    if (b > a && (!pa || !pb) && OnPlate(curve, plate, (a + b) / 2)) {
+      if (!pa) pa = curve(a = FirstWithShadow(curve, a, (a + b) / 2));
+      if (!pb) pb = curve(b = FirstWithShadow(curve, b, (a + b) / 2));
+    }
     const bool on = b > a && pa && pb && OnPlate(curve, plate, (a + b) / 2);
     if (!on) {
       joined = false;
@@ -161,7 +178,7 @@ std::vector<Polyline> TraceOnPlate(const FaceCurve& curve, const std::vector<dou
   }
   const bool runsOverTheEnd = periodic && cuts.size() > 1 && OnPlate(curve, plate, cuts.front()) &&
                               OnPlate(curve, plate, cuts.back());
-  if (!runsOverTheEnd) return lines;
+  if (!runsOverTheEnd || lines.empty()) return lines;
   if (lines.size() == 1) {
     // The whole closed curve: its end is its start, whatever the last
     // bits of the two sums say.

@@ -53,7 +53,7 @@ std::vector<Polyline> TraceOnPlate(const FaceCurve& curve, const std::vector<dou
 // changes, so that a margin m cannot change sign before the parameter has
 // moved |m| further.
 struct PlateMargins {
-  static constexpr int kMax = 5;
+  static constexpr int kMax = 6;
   std::array<double, kMax> values{};
   int count = 0;
 };

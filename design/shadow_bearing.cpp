@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "design/compass_points.h"
 #include "design/deg_to_rad.h"
 #include "design/equation_of_time.h"
 #include "design/sun_direction.h"
@@ -63,10 +64,8 @@ std::variant<double, NoShadow> FacingFromShadow(const Vec3& sun, double shadowAn
 }
 
 std::string_view NearestCompassPoint(double bearing) {
-  constexpr std::string_view kPoints[] = {"N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE",
-                                          "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"};
   const long step = std::lround(bearing / 22.5);
-  return kPoints[((step % 16) + 16) % 16];
+  return kCompassPoints[((step % 16) + 16) % 16];
 }
 
 }  // namespace design

@@ -41,12 +41,16 @@ std::string SiteCaptionText(double latitude, double longitude, const DialZone& z
 }
 
 void DrawSiteCaption(PlacedTexts& sink, const std::string& text) {
+  DrawSiteCaptionFrom(sink, text, -kBorderHalfWidth, kDialCaptionY - kLineStep);
+}
+
+void DrawSiteCaptionFrom(PlacedTexts& sink, const std::string& text, double left, double top) {
   constexpr double kEverywhere = std::numeric_limits<double>::infinity();
   const PlateRect anywhere{-kEverywhere, kEverywhere, -kEverywhere, kEverywhere};
   const drawing::OutlineBox box =
       drawing::BoxOf(drawing::OutlineOfText(text, drawing::kTextHeight, 0, 0, 0));
-  const double x = -kBorderHalfWidth - box.left;
-  double y = kDialCaptionY - kLineStep;
+  const double x = left - box.left;
+  double y = top;
   for (int tries = 1; tries < kMostTries; ++tries) {
     if (sink.Fits(drawing::OutlineOfText(text, drawing::kTextHeight, 0, x, y), anywhere)) break;
     y -= kLineStep / 2;

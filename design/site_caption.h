@@ -26,4 +26,7 @@ std::string SiteCaptionText(double latitude, double longitude, const DialZone& z
 // text placed before it.
 void DrawSiteCaption(PlacedTexts& sink, const std::string& text);
 
+// The same with its left end at `left`, from the height `top` down.
+void DrawSiteCaptionFrom(PlacedTexts& sink, const std::string& text, double left, double top);
+
 }  // namespace design

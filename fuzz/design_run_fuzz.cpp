@@ -1,7 +1,7 @@
 // Runs the whole design, as the tool does, on arbitrary input: six coordinate
 // texts, a zone, a gnomon length, a dial maker's options (the date lines,
-// nodus, analemma and second numerals among them) and a decimal
-// separator, to a DXF drawing and an SVG picture. Any input may be rejected; none may crash, and no
+// nodus, analemma and second numerals among them), the face the dial lies on
+// and a decimal separator, to a DXF drawing and an SVG picture. Any input may be rejected; none may crash, and no
 // drawing or picture may ever hold a "nan" or "inf" where a number belongs.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <unistd.h>
@@ -117,6 +117,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   options.analemma = input.PickValueInArray(
       {design::AnalemmaTimes::None, design::AnalemmaTimes::Noon, design::AnalemmaTimes::EveryHour});
   options.dualNumerals = input.ConsumeBool();
+  // The face, in the tool's ranges: a facing from 0 up to 360 and a tilt
+  // from 0 up to 180, either left out, or a polar or equatorial face.
+  switch (input.ConsumeIntegralInRange(0, 3)) {
+    case 1: {
+      design::DialPlane plane;
+      if (input.ConsumeBool()) plane.facing = input.ConsumeFloatingPointInRange(0.0, 360.0);
+      if (input.ConsumeBool()) plane.tilt = input.ConsumeFloatingPointInRange(0.0, 180.0);
+      if (plane.facing >= 360.0 || plane.tilt >= 180.0) return -1;
+      options.plane = plane;
+      break;
+    }
+    case 2:
+      options.plane = design::DialPlane{design::PlaneKind::Polar, {}, {}};
+      break;
+    case 3:
+      options.plane = design::DialPlane{design::PlaneKind::Equatorial, {}, {}};
+      break;
+    default:
+      break;
+  }
 
   const std::string drawingPath = OutputFolder() + "/dial.dxf";
   const std::string picturePath = OutputFolder() + "/dial.svg";

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "design/equation_of_time.h"
+#include "design/compass_points.h"
 #include "design/plate_geometry.h"
 #include "options/echo_text.h"
 #include "options/options.h"
@@ -41,6 +42,50 @@ design::AnalemmaTimes ReadAnalemma(std::string_view text) {
   if (text == "hours") return design::AnalemmaTimes::EveryHour;
   if (text == kNoAnalemma) return design::AnalemmaTimes::None;
   throw UsageError("--analemma takes noon, hours or off, not " + QuotedEcho(text));
+}
+
+namespace {
+
+// A finite number and nothing after it, read with "." whatever the locale.
+std::optional<double> ReadNumber(std::string_view text) {
+  double value = 0;
+  const char* last = text.data() + text.size();
+  const auto [end, ec] = std::from_chars(text.data(), last, value);
+  if (ec != std::errc() || end != last || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+double ReadFacing(std::string_view text) {
+  for (std::size_t i = 0; i < std::size(design::kCompassPoints); ++i) {
+    if (text == design::kCompassPoints[i]) return 22.5 * static_cast<double>(i);
+  }
+  const std::optional<double> bearing = ReadNumber(text);
+  if (!bearing || !(*bearing >= 0 && *bearing < 360)) {
+    throw UsageError(
+        "--facing takes a bearing in degrees from 0 up to but not including 360, or a compass "
+        "point N, NNE, NE, ENE, E, ESE, SE, SSE, S, SSW, SW, WSW, W, WNW, NW or NNW, not " +
+        QuotedEcho(text));
+  }
+  return *bearing;
+}
+
+double ReadTilt(std::string_view text) {
+  const std::optional<double> tilt = ReadNumber(text);
+  if (!tilt || !(*tilt >= 0 && *tilt < 180)) {
+    throw UsageError(
+        "--tilt takes the face's angle from the horizontal in degrees, from 0 (level) up to but "
+        "not including 180 (90 is a wall), not " +
+        QuotedEcho(text));
+  }
+  return *tilt;
+}
+
+design::PlaneKind ReadPlane(std::string_view text) {
+  if (text == "polar") return design::PlaneKind::Polar;
+  if (text == "equatorial") return design::PlaneKind::Equatorial;
+  throw UsageError("--plane takes polar or equatorial, not " + QuotedEcho(text));
 }
 
 namespace {
@@ -122,6 +167,16 @@ design::DialOptions ToDialOptions(const DialMakerOptions& options,
   dial.dateLines = options.dateLines;
   dial.analemma = options.analemma;
   dial.dualNumerals = options.dualNumerals;
+  if (options.plane && (options.facing || options.tilt)) {
+    throw ValueRefusal("plane", std::string("--plane cannot be given with ") +
+                                    (options.facing ? "--facing" : "--tilt") +
+                                    ": a polar or equatorial face has its own facing and tilt");
+  }
+  if (options.plane) {
+    dial.plane = design::DialPlane{*options.plane, std::nullopt, std::nullopt};
+  } else if (options.facing || options.tilt) {
+    dial.plane = design::DialPlane{design::PlaneKind::Given, options.facing, options.tilt};
+  }
   if (options.nodusValue) {
     const double nodus = options.nodusUnit
                              ? drawing::Millimetres({*options.nodusValue, *options.nodusUnit}) /

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "design/dial_options.h"
+#include "design/dial_plane.h"
 #include "drawing/print_length.h"
 
 namespace options {
@@ -29,6 +30,10 @@ struct DialMakerOptions {
   design::AnalemmaTimes analemma = design::AnalemmaTimes::None;
   // --dual-numerals
   bool dualNumerals = false;
+  // --facing=BEARING, --tilt=ANGLE, --plane=polar|equatorial
+  std::optional<double> facing;
+  std::optional<double> tilt;
+  std::optional<design::PlaneKind> plane;
 };
 
 // The values that take back each of these options (OptionRow::absent).
@@ -59,9 +64,20 @@ int ReadMinuteStep(std::string_view text);
 // Throws UsageError.
 void ReadStyleThickness(std::string_view text, DialMakerOptions& options);
 
+// The value of --facing: a bearing in degrees, 0 up to 360, or one of the
+// sixteen compass points. Throws UsageError.
+double ReadFacing(std::string_view text);
+
+// The value of --tilt: degrees from the horizontal, 0 up to 180. Throws
+// UsageError.
+double ReadTilt(std::string_view text);
+
+// The value of --plane: polar or equatorial. Throws UsageError.
+design::PlaneKind ReadPlane(std::string_view text);
+
 // The options for the design run, the thickness turned into drawing units
 // by the printed gnomon length. Throws UsageError for a gnomon as thick as
-// the plate is wide, or thicker.
+// the plate is wide, or thicker, and for a --plane with --facing or --tilt.
 design::DialOptions ToDialOptions(const DialMakerOptions& options,
                                   const drawing::PrintLength& gnomonLength);
 

@@ -1,6 +1,7 @@
 #include "options/wall_bearing.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <variant>
 
@@ -13,6 +14,7 @@
 #include "options/options.h"
 #include "options/run_report.h"
 #include "platform/number_text.h"
+#include "zones/zone_offsets.h"
 
 namespace options {
 namespace {
@@ -75,10 +77,26 @@ design::ClockMoment ClockMomentValue(std::string_view text) {
                    QuotedEcho(text));
 }
 
+namespace {
+
+// A named zone's clocks at that moment, by the zone's own rules for the day:
+// whether they then kept summer time is the database's to say, not --dst's.
+int ClockMinutesAt(const std::string& zone, const design::ClockMoment& moment) {
+  using namespace std::chrono;
+  const local_days day{year{moment.year} / month{static_cast<unsigned>(moment.month)} /
+                       std::chrono::day{static_cast<unsigned>(moment.day)}};
+  const local_seconds clock =
+      day + hours{moment.hour} + minutes{moment.minute} + seconds{static_cast<int>(moment.second)};
+  return zones::ZoneOffsetAtClockTime(zone, clock);
+}
+
+}  // namespace
+
 WallBearingReport ReportWallBearing(const Options& options) {
   // The coordinates are read and refused as a design run reads them, with
   // its words.
-  const std::string separator = options.localeNumbers ? platform::DecimalSeparator() : ".";
+  const std::string separator =
+      options.localeNumbers ? platform::EnvironmentDecimalSeparator() : ".";
   design::DesignResult read;
   read.outcome = design::DesignOutcome::Failed;
   double latitude = 0;
@@ -96,8 +114,16 @@ WallBearingReport ReportWallBearing(const Options& options) {
   if (std::fabs(latitude) > design::kLatitudeLimit) return {false, design::kLatitudeRejected};
   if (std::fabs(longitude) > design::kLongitudeLimit) return {false, design::kLongitudeRejected};
 
+  design::DialZone clock = options.inputs.zone;
+  if (!clock.name.empty()) {
+    try {
+      clock = design::DialZone::Offset(ClockMinutesAt(clock.name, *options.shadowMoment));
+    } catch (const zones::ZoneLookupError& error) {
+      return {false, error.what()};
+    }
+  }
   const design::Vec3 sun =
-      design::SunAtClockMoment(latitude, longitude, options.inputs.zone, *options.shadowMoment);
+      design::SunAtClockMoment(latitude, longitude, clock, *options.shadowMoment);
   const std::variant<double, design::NoShadow> facing =
       design::FacingFromShadow(sun, *options.shadowAngle);
   if (const design::NoShadow* none = std::get_if<design::NoShadow>(&facing)) {

@@ -26,7 +26,12 @@ draw marks --date-lines=months --nodus=30mm --analemma=hours --dual-numerals --z
   --long-deg=-8 --style-thickness=3mm --gnomon-length=150mm --pdf="$work/marks.pdf"
 draw marks-south --date-lines=zodiac --analemma --dual-numerals --dst --zone=10 --lat-deg=-33 \
   --lat-min=52 --long-deg=-151 --long-min=12
-drawings="plain north south lat marks marks-south"
+# A wall declining to the south-south-west with its date lines, at true
+# size, and a polar dial south of the equator.
+draw wall --facing=SSW --date-lines=months --analemma --minutes=15 --zone=1 --long-deg=-8 \
+  --gnomon-length=120mm --pdf="$work/wall.pdf"
+draw polar --plane=polar --date-lines=solstices --zone=10 --lat-deg=-33 --long-deg=-151
+drawings="plain north south lat marks marks-south wall polar"
 
 # The audit needs Debian's own python, where python3-ezdxf lives.
 python=/usr/bin/python3
@@ -70,9 +75,11 @@ else
 fi
 
 if command -v pdftoppm >/dev/null 2>&1; then
-  pdftoppm -r 30 -png "$work/marks.pdf" "$work/marks-page"
-  ls "$work"/marks-page*.png >/dev/null 2>&1 || { echo "marks.pdf: no page printed"; exit 1; }
-  echo "marks.pdf prints with pdftoppm"
+  for name in marks wall; do
+    pdftoppm -r 30 -png "$work/$name.pdf" "$work/$name-page"
+    ls "$work/$name"-page*.png >/dev/null 2>&1 || { echo "$name.pdf: no page printed"; exit 1; }
+    echo "$name.pdf prints with pdftoppm"
+  done
 else
   echo "skipped: template print (apt-get install poppler-utils)"
 fi

@@ -67,6 +67,32 @@ TEST(BearingFromShadow, SaysWhenNoSunCastsTheShadow) {
                          "measure; check the date, the time and --zone\n");
 }
 
+// A zone given by name kept summer time or not by its own rules for that
+// day, whatever --dst says: Paris read summer time in July, not in January.
+TEST(BearingFromShadow, ReadsANamedZonesClockByThatDaysRules) {
+  struct Case {
+    const char* at;
+    std::vector<std::string> sameClock;
+  };
+  const Case cases[] = {
+      {"--at=2026-07-01T15:00", {"--zone=1", "--dst"}},
+      {"--at=2026-01-15T14:00", {"--zone=1"}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> site = {"--lat=48.85N", "--long=2.35E",
+                                           "--bearing-from-shadow=10", c.at};
+    std::vector<std::string> named = site;
+    named.push_back("--zone=Europe/Paris");
+    std::vector<std::string> typed = site;
+    typed.insert(typed.end(), c.sameClock.begin(), c.sameClock.end());
+    const ToolRun byName = RunTool(named);
+    EXPECT_EQ(byName.exitCode, 0) << byName.err;
+    EXPECT_EQ(byName.out, RunTool(typed).out) << c.at;
+    named.push_back("--dst");
+    EXPECT_EQ(RunTool(named).out, byName.out) << c.at << " with --dst";
+  }
+}
+
 TEST(BearingFromShadow, RefusesWhatItCannotMeasureBy) {
   const std::string angleRange =
       "--bearing-from-shadow takes an angle in degrees more than -90 and less than 90, not ";

@@ -99,4 +99,32 @@ TEST(ZoneOffsets, AreThoseOfTheTwelveMonthsFromTheMomentGiven) {
   EXPECT_EQ(zones::ZoneOffsetsOf("America/Mexico_City", kFrom), (zones::ZoneOffsets{-360, -360}));
 }
 
+// A clock reading is placed by the zone's rules for its own day, the clocks'
+// changes included: Paris in 2026 went to summer time at 02:00 on 29 March
+// and back at 03:00 on 25 October.
+TEST(ZoneOffsets, AtAClockReadingAreThatDaysOwn) {
+  using std::chrono::local_days;
+  using std::chrono::local_seconds;
+  struct Case {
+    const char* name;
+    local_seconds clock;
+    int minutes;
+  };
+  const Case cases[] = {
+      {"Europe/Paris", local_days{2026y / 1 / 15} + 12h, 60},
+      {"Europe/Paris", local_days{2026y / 7 / 1} + 12h, 120},
+      {"Europe/Paris", local_days{2026y / 3 / 29} + 1h + 59min, 60},
+      {"Europe/Paris", local_days{2026y / 3 / 29} + 3h, 120},
+      {"Europe/Paris", local_days{2026y / 10 / 25} + 2h + 30min, 60},
+      {"Australia/Lord_Howe", local_days{2026y / 1 / 15} + 12h, 660},
+      {"Australia/Lord_Howe", local_days{2026y / 7 / 1} + 12h, 630},
+      {"Asia/Kathmandu", local_days{2026y / 7 / 1} + 12h, 345},
+      {"America/St_Johns", local_days{2026y / 1 / 15} + 12h, -210},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(zones::ZoneOffsetAtClockTime(c.name, c.clock), c.minutes)
+        << c.name << " " << c.clock.time_since_epoch().count();
+  }
+}
+
 }  // namespace

@@ -23,10 +23,12 @@ struct GLibZones {
       library.Function<decltype(&g_time_zone_find_interval)>("g_time_zone_find_interval");
   decltype(&g_time_zone_get_offset) offset =
       library.Function<decltype(&g_time_zone_get_offset)>("g_time_zone_get_offset");
+  decltype(&g_time_zone_adjust_time) adjustTime =
+      library.Function<decltype(&g_time_zone_adjust_time)>("g_time_zone_adjust_time");
   decltype(&g_time_zone_unref) unref =
       library.Function<decltype(&g_time_zone_unref)>("g_time_zone_unref");
 
-  bool Ready() const { return newIdentifier && findInterval && offset && unref; }
+  bool Ready() const { return newIdentifier && findInterval && offset && adjustTime && unref; }
 };
 
 const GLibZones& Library() {
@@ -55,6 +57,17 @@ ZoneOffsets ZoneOffsetsOf(const std::string& name, std::chrono::sys_seconds from
   }
   glib.unref(zone);
   return {lowest / 60, highest / 60};
+}
+
+int ZoneOffsetAtClockTime(const std::string& name, std::chrono::local_seconds clock) {
+  const GLibZones& glib = Library();
+  GTimeZone* zone = glib.newIdentifier(name.c_str());
+  if (zone == nullptr) throw ZoneLookupError("the zone database has no zone " + name);
+  gint64 time = clock.time_since_epoch().count();
+  const gint interval = glib.adjustTime(zone, G_TIME_TYPE_STANDARD, &time);
+  const int seconds = interval < 0 ? 0 : glib.offset(zone, interval);
+  glib.unref(zone);
+  return seconds / 60;
 }
 
 }  // namespace zones

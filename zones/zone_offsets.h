@@ -30,4 +30,11 @@ class ZoneLookupError : public std::runtime_error {
 // GLib would also take a path or a POSIX rule. Throws ZoneLookupError.
 ZoneOffsets ZoneOffsetsOf(const std::string& name, std::chrono::sys_seconds from);
 
+// The offset, in minutes east of Greenwich, that the zone `name`'s clocks
+// kept when they showed `clock`, by the zone's own rules for that day. In
+// the hour that comes twice when the clocks go back, the second: standard
+// time; a reading the clocks skipped is taken as the same time after the
+// change. `name` as for ZoneOffsetsOf. Throws ZoneLookupError.
+int ZoneOffsetAtClockTime(const std::string& name, std::chrono::local_seconds clock);
+
 }  // namespace zones
