@@ -14,7 +14,9 @@
 #include <string_view>
 #include <tuple>
 #include <utility>
+#include <vector>
 
+#include "maker/plane_group.h"
 #include "maker/zone_list.h"
 #include "options/design_options.h"
 #include "options/dial_maker_options.h"
@@ -173,6 +175,16 @@ std::optional<std::string> KeptZoneOffsets(const design_file::Design& design) {
   return offsets;
 }
 
+// The form's site and clock as the tool's words: what a wall's bearing
+// from a shadow needs.
+std::vector<std::string> SiteAndClockWords(design_file::Design design) {
+  std::erase_if(design, [](const design_file::DesignValue& value) {
+    return value.key != "lat" && value.key != "long" && value.key != "zone" &&
+           value.key != "zone-offsets" && value.key != "dst";
+  });
+  return options::DesignWords(design);
+}
+
 std::string FlagText(bool on) {
   return std::string(on ? design_file::kTrue : design_file::kFalse);
 }
@@ -209,11 +221,13 @@ void DesignForm::CreateControls() {
   gnomonLength_->setPlaceholderText(QStringLiteral("100 mm when none"));
   gnomonUnit_ = ChoiceList("GnomonUnit", kUnits);
   paper_ = ChoiceList("Paper", kPapers);
+  plane_ = new PlaneGroup([this] { return SiteAndClockWords(CurrentDesign()); });
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Group("Site", {{"Latitude", Row(latitude_, latitudeSide_)},
                                    {"Longitude", Row(longitude_, longitudeSide_)}}));
   layout->addWidget(Group("Clock", {{"Time zone", zone_}, {"", summerTime_}}));
+  layout->addWidget(plane_);
   layout->addWidget(Group("Dial", {{"Sub-hour lines", minutes_},
                                    {"Style thickness", styleThickness_},
                                    {"Date lines", dateLines_},
@@ -263,6 +277,9 @@ design_file::Design DesignForm::CurrentDesign() const {
       {"analemma", ChosenValue(*analemma_, kAnalemmaTimes)},
       {"style-thickness", unlessEmpty(*styleThickness_)},
       {"gnomon-length", unlessEmpty(*gnomonLength_)},
+      {"facing", plane_->Facing()},
+      {"tilt", plane_->Tilt()},
+      {"plane", plane_->Plane()},
   };
   if (given["gnomon-length"]) *given["gnomon-length"] += ValueOf(*gnomonUnit_, kUnits);
   // A nodus given with an empty field is refused, not left out.
@@ -290,6 +307,7 @@ void DesignForm::Show(const design_file::Design& design) {
     list->setCurrentIndex(0);
   }
   for (QLineEdit* field : {styleThickness_, nodus_, gnomonLength_}) field->clear();
+  plane_->ShowLevel();
   for (const design_file::DesignValue& entry : design) {
     const std::string_view key = entry.key;
     const std::string& value = entry.value;
@@ -316,6 +334,7 @@ void DesignForm::Show(const design_file::Design& design) {
     }
     if (key == "gnomon-length") ShowGnomonLength(value, *gnomonLength_, *gnomonUnit_);
     if (key == "paper") SelectValue(*paper_, kPapers, value);
+    if (plane_->ControlOf(key) != nullptr) plane_->ShowValue(key, value);
   }
   nodus_->setEnabled(nodusChoice_->currentIndex() != 0);
   showing_ = false;
@@ -387,7 +406,7 @@ QWidget* DesignForm::ControlOf(std::string_view key) const {
   for (const auto& [name, control] : controls) {
     if (name == key) return control;
   }
-  return nullptr;
+  return plane_->ControlOf(key);
 }
 
 }  // namespace maker
