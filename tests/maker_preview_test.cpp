@@ -196,7 +196,8 @@ TEST_F(MakerPreview, TheHelpTellsHowToSetTheGnomon) {
     shown = box->text();
   });
   MenuAction(QStringLiteral("&How to build the dial"))->trigger();
-  for (const char* words : {"noon line", "equal to the latitude", "nodus", "check bar"}) {
+  for (const char* words : {"noon line", "equal to the latitude", "nodus", "check bar",
+                            "substyle", "Measure the wall"}) {
     EXPECT_TRUE(shown.contains(QLatin1String(words))) << words;
   }
 }
