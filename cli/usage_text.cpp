@@ -79,11 +79,11 @@ std::string HelpText() {
       "  or:  ziradadozo-rezudor-dxf [OPTION]... --points-csv=FILE\n"
       "  or:  ziradadozo-rezudor-dxf [OPTION]... --eot-csv\n"
       "  or:  ziradadozo-rezudor-dxf [OPTION]... --bearing-from-shadow=ANGLE --at=TIME\n"
-      "Write the DXF drawing of a horizontal sundial for one site, its picture as\n"
-      "SVG at true size, a PDF template to print at true size, the table of its\n"
-      "points as CSV, or any of them together; all are written, or none. A\n"
-      "FILE of - is standard output (for one of them). Or print the bearing a\n"
-      "wall faces, from one shadow.\n";
+      "Write the DXF drawing of a sundial for one site, on a level plate or on any\n"
+      "wall or slope, its picture as SVG at true size, a PDF template to print at\n"
+      "true size, the table of its points as CSV, or any of them together; all\n"
+      "are written, or none. A FILE of - is standard output (for one of them).\n"
+      "Or print the bearing a wall faces, from one shadow.\n";
   for (const HelpGroup& group : kGroups) {
     text += "\n";
     if (group.title != nullptr) text += std::string(group.title) + "\n";

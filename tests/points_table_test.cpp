@@ -248,6 +248,57 @@ TEST(PointsTable, ListsTheLinesTheDrawingHolds) {
   }
 }
 
+// A wall's table is its drawing too: every hour line a LINE of the DXF, the
+// date lines and the analemmas its chains, the centre where the style
+// meets the face and the style's far end 1 above it (the wall's unit).
+TEST(PointsTable, IsTheLinesOfAWallsDrawing) {
+  TempFolder folder;
+  const ToolRun run = RunTool({"--facing=200", "--tilt=70", "--minutes=30",
+                               "--style-thickness=0.03", "--date-lines=months",
+                               "--analemma=hours", "-o", folder.File("wall.dxf"),
+                               "--points-csv=" + folder.File("wall.csv")});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<Row> rows = CsvRows(ReadFile(folder.File("wall.csv")), "element,name,part,x,y,z");
+  const std::vector<DxfLine> dxf = DxfLines(ReadFile(folder.File("wall.dxf")));
+
+  std::map<std::string, std::vector<Row>> parts;
+  for (const Row& row : rows) parts[row.element].push_back(row);
+  ASSERT_EQ(parts["center"].size(), 1u);
+  EXPECT_EQ(parts["center"][0].x, 0);
+  EXPECT_EQ(parts["center"][0].y, 0);
+  ASSERT_EQ(parts["style"].size(), 2u);
+  EXPECT_EQ(Number(parts["style"][0].z), 0);
+  EXPECT_NEAR(Number(parts["style"][1].z), 1, 1e-12);
+  EXPECT_EQ(parts["nodus"].size(), 1u);
+
+  std::set<std::pair<Chain::value_type, Chain::value_type>> drawn;
+  for (const DxfLine& line : dxf) {
+    if (line.type == "LINE" && (line.layer == "SUNDIAL" || line.layer == "MINUTES")) {
+      drawn.insert({{line.x1, line.y1}, {line.x2, line.y2}});
+    }
+  }
+  std::map<std::string, std::vector<Chain>> byElement;
+  std::size_t hourPieces = 0;
+  for (const TableLine& line : TableLines(rows)) {
+    if (line.element != "hour") {
+      byElement[line.element].insert(byElement[line.element].end(), line.pieces.begin(),
+                                     line.pieces.end());
+      continue;
+    }
+    for (const Chain& piece : line.pieces) {
+      ASSERT_EQ(piece.size(), 2u) << line.name;
+      EXPECT_EQ(drawn.count({piece[0], piece[1]}), 1u) << line.name;
+      ++hourPieces;
+    }
+  }
+  EXPECT_GT(hourPieces, 8u);
+  EXPECT_EQ(byElement["date"], DxfChains(dxf, "DATES"));
+  const std::vector<Chain> analemma = DxfChains(dxf, "ANALEMMA");
+  const std::vector<Chain>& listed = byElement["analemma"];
+  ASSERT_LE(listed.size(), analemma.size());
+  EXPECT_EQ(listed, std::vector<Chain>(analemma.begin(), analemma.begin() + listed.size()));
+}
+
 }  // namespace
 
 namespace {
