@@ -302,12 +302,12 @@ void DesignForm::Show(const design_file::Design& design) {
   ShowCoordinate(kNewLatitude, *latitude_, *latitudeSide_, kLatitudeSides);
   ShowCoordinate(kNewLongitude, *longitude_, *longitudeSide_, kLongitudeSides);
   zone_->ShowGreenwich();
+  plane_->ShowLevel();
   for (QCheckBox* box : {summerTime_, correctionTable_, dualNumerals_}) box->setChecked(false);
   for (QComboBox* list : {minutes_, dateLines_, nodusChoice_, analemma_, gnomonUnit_, paper_}) {
     list->setCurrentIndex(0);
   }
   for (QLineEdit* field : {styleThickness_, nodus_, gnomonLength_}) field->clear();
-  plane_->ShowLevel();
   for (const design_file::DesignValue& entry : design) {
     const std::string_view key = entry.key;
     const std::string& value = entry.value;

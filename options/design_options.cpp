@@ -116,8 +116,8 @@ std::vector<std::string> DesignArguments(const std::string& fileName,
                                          const ParseState& commandLine) {
   design_file::Design design = design_file::ReadDesignFile(fileName, DesignVocabulary());
   std::erase_if(design, [&commandLine](const design_file::DesignValue& value) {
-    const CoordinateArgs* coordinate = CoordinateNamed(value.key, commandLine);
     if (FaceGivenOtherwise(value.key, commandLine)) return true;
+    const CoordinateArgs* coordinate = CoordinateNamed(value.key, commandLine);
     if (value.key == kZoneOffsetsKey) return commandLine.zoneGiven;
     return coordinate != nullptr && coordinate->Given();
   });
