@@ -14,8 +14,10 @@
 #include <string_view>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "maker/place_completion.h"
+#include "maker/plane_group.h"
 #include "maker/zone_list.h"
 #include "options/design_options.h"
 #include "options/dial_maker_options.h"
@@ -193,6 +195,16 @@ std::optional<std::string> KeptZoneOffsets(const design_file::Design& design) {
   return offsets;
 }
 
+// The form's site and clock as the tool's words: what a wall's bearing
+// from a shadow needs.
+std::vector<std::string> SiteAndClockWords(design_file::Design design) {
+  std::erase_if(design, [](const design_file::DesignValue& value) {
+    return value.key != "lat" && value.key != "long" && value.key != "zone" &&
+           value.key != "zone-offsets" && value.key != "dst";
+  });
+  return options::DesignWords(design);
+}
+
 std::string FlagText(bool on) {
   return std::string(on ? design_file::kTrue : design_file::kFalse);
 }
@@ -232,12 +244,14 @@ void DesignForm::CreateControls() {
   gnomonLength_->setPlaceholderText(QStringLiteral("100 mm when none"));
   gnomonUnit_ = ChoiceList("GnomonUnit", kUnits);
   paper_ = ChoiceList("Paper", kPapers);
+  plane_ = new PlaneGroup([this] { return SiteAndClockWords(CurrentDesign()); });
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Group("Site", {{"Place", place_},
                                    {"Latitude", Row(latitude_, latitudeSide_)},
                                    {"Longitude", Row(longitude_, longitudeSide_)}}));
   layout->addWidget(Group("Clock", {{"Time zone", zone_}, {"", summerTime_}}));
+  layout->addWidget(plane_);
   layout->addWidget(Group("Dial", {{"Sub-hour lines", minutes_},
                                    {"Style thickness", styleThickness_},
                                    {"Date lines", dateLines_},
@@ -291,6 +305,9 @@ design_file::Design DesignForm::CurrentDesign() const {
       {"analemma", ChosenValue(*analemma_, kAnalemmaTimes)},
       {"style-thickness", unlessEmpty(*styleThickness_)},
       {"gnomon-length", unlessEmpty(*gnomonLength_)},
+      {"facing", plane_->Facing()},
+      {"tilt", plane_->Tilt()},
+      {"plane", plane_->Plane()},
   };
   if (given["gnomon-length"]) *given["gnomon-length"] += ValueOf(*gnomonUnit_, kUnits);
   // A nodus given with an empty field is refused, not left out.
@@ -313,6 +330,7 @@ void DesignForm::Show(const design_file::Design& design) {
   ShowCoordinate(kNewLatitude, *latitude_, *latitudeSide_, kLatitudeSides);
   ShowCoordinate(kNewLongitude, *longitude_, *longitudeSide_, kLongitudeSides);
   zone_->ShowGreenwich();
+  plane_->ShowLevel();
   for (QCheckBox* box : {summerTime_, correctionTable_, dualNumerals_}) box->setChecked(false);
   for (QComboBox* list : {minutes_, dateLines_, nodusChoice_, analemma_, gnomonUnit_, paper_}) {
     list->setCurrentIndex(0);
@@ -349,6 +367,7 @@ void DesignForm::Show(const design_file::Design& design) {
     }
     if (key == "gnomon-length") ShowGnomonLength(value, *gnomonLength_, *gnomonUnit_);
     if (key == "paper") SelectValue(*paper_, kPapers, value);
+    if (plane_->ControlOf(key) != nullptr) plane_->ShowValue(key, value);
   }
   nodus_->setEnabled(nodusChoice_->currentIndex() != 0);
   showing_ = false;
@@ -421,7 +440,7 @@ QWidget* DesignForm::ControlOf(std::string_view key) const {
   for (const auto& [name, control] : controls) {
     if (name == key) return control;
   }
-  return nullptr;
+  return plane_->ControlOf(key);
 }
 
 // A user's choice: the town's site fills the coordinates, each edit as

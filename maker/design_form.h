@@ -13,6 +13,7 @@ class QComboBox;
 class QLineEdit;
 
 namespace maker {
+class PlaneGroup;
 class ZoneList;
 }
 
@@ -21,7 +22,7 @@ namespace maker {
 class PlaceCompletion;
 
 // The form of a design, grouped as a dial maker thinks of it: Site, Clock,
-// Dial and Size. Each control gives one key of the design file, with the
+// Plane (PlaneGroup), Dial and Size. Each control gives one key of the design file, with the
 // value the tool takes; every edit is checked by the tool's own reader of
 // that option, and a control whose value the tool would refuse is marked,
 // with the tool's reason as its tooltip. Nothing is thrown at the user.
@@ -89,6 +90,7 @@ class DesignForm : public QWidget {
   QLineEdit* gnomonLength_;
   QComboBox* gnomonUnit_;
   QComboBox* paper_;
+  PlaneGroup* plane_;
 
   // Set while Show() fills the controls, so that filling is no edit.
   bool showing_ = false;

@@ -80,7 +80,13 @@ constexpr char kHowToBuild[] =
     "<p><b>The nodus</b>, the point whose shadow reads the date lines and the analemma, "
     "lies on the style where the gnomon's profile shows it.</p>"
     "<p><b>Set the plate level</b>, the noon line pointing to true north (south in the "
-    "southern hemisphere), not magnetic north.</p>";
+    "southern hemisphere), not magnetic north.</p>"
+    "<p><b>On a wall or a slope</b> (the Plane group) the plate hangs as the preview shows "
+    "it, its top edge up. The gnomon stands square to the face on the substyle, the line "
+    "where the template shows its foot, with its far end at the gnomon's height above the "
+    "face; where the centre lies off the plate, the caption gives its place. Find the wall's "
+    "facing with <b>Measure the wall…</b>: a level board held square against the wall, a pin "
+    "upright on it, and the clock time its shadow was marked.</p>";
 
 }  // namespace
 
@@ -377,10 +383,11 @@ void MakerWindow::About() {
   QMessageBox::about(
       this, QStringLiteral("About ") + QLatin1String(kMakerTitle),
       QLatin1String(kMakerTitle) + QStringLiteral(" " ZRD_VERSION
-                                                  "\n\nDesigns a horizontal sundial for one "
-                                                  "place, keeps the design in a .sundial file "
-                                                  "and exports it as DXF, SVG or a PDF "
-                                                  "template to print at true size."));
+                                                  "\n\nDesigns a sundial for one place, on "
+                                                  "level ground or any wall or slope, keeps "
+                                                  "the design in a .sundial file and exports "
+                                                  "it as DXF, SVG or a PDF template to print "
+                                                  "at true size."));
 }
 
 QString MakerWindow::ChosenFile(const QString& title, const QString& filter,

@@ -70,6 +70,16 @@ bool GivenByPlace(const std::string& key) {
          key == "place";
 }
 
+// A face is given either as a plane or by its facing and tilt: the command
+// line's own form replaces the design's other one instead of clashing with
+// it.
+bool FaceGivenOtherwise(const std::string& key, const ParseState& commandLine) {
+  const DialMakerOptions& typed = commandLine.dialMaker;
+  if (key == "plane") return typed.facing || typed.tilt;
+  if (key == "facing" || key == "tilt") return typed.plane.has_value();
+  return false;
+}
+
 // The coordinate whose whole form `key` names, if it names one.
 const CoordinateArgs* CoordinateNamed(const std::string& key, const ParseState& state) {
   for (const CoordinateArgs* args : {&state.latitude, &state.longitude}) {
@@ -120,6 +130,7 @@ std::vector<std::string> DesignArguments(const std::string& fileName,
                                          const ParseState& commandLine) {
   design_file::Design design = design_file::ReadDesignFile(fileName, DesignVocabulary());
   std::erase_if(design, [&commandLine](const design_file::DesignValue& value) {
+    if (FaceGivenOtherwise(value.key, commandLine)) return true;
     const CoordinateArgs* coordinate = CoordinateNamed(value.key, commandLine);
     if (commandLine.place && GivenByPlace(value.key)) return true;
     if (value.key == kZoneOffsetsKey) return commandLine.zoneGiven;

@@ -24,7 +24,9 @@ std::vector<std::string> DesignWords(const design_file::Design& design);
 // The design in `fileName` as the command-line words that give it, to
 // stand before the command line's own, which then override them. A
 // coordinate the command line gives in any form is left out, so that
-// --lat-deg replaces the design's lat rather than clashing with it. Throws
+// --lat-deg replaces the design's lat rather than clashing with it; so
+// does a face: --facing or --tilt replaces the design's plane, --plane its
+// facing and tilt. Throws
 // design_file::DesignFileError, and UsageError for a design's coordinate
 // with --locale-numbers, whose separator is not a design's ".".
 std::vector<std::string> DesignArguments(const std::string& fileName,

@@ -57,7 +57,8 @@ std::optional<double> ReadNumber(std::string_view text) {
 
 }  // namespace
 
-double ReadFacing(std::string_view text) {
+std::optional<double> ReadFacing(std::string_view text) {
+  if (text == kFacingChosenByItself) return std::nullopt;
   for (std::size_t i = 0; i < std::size(design::kCompassPoints); ++i) {
     if (text == design::kCompassPoints[i]) return 22.5 * static_cast<double>(i);
   }
@@ -65,27 +66,30 @@ double ReadFacing(std::string_view text) {
   if (!bearing || !(*bearing >= 0 && *bearing < 360)) {
     throw UsageError(
         "--facing takes a bearing in degrees from 0 up to but not including 360, or a compass "
-        "point N, NNE, NE, ENE, E, ESE, SE, SSE, S, SSW, SW, WSW, W, WNW, NW or NNW, not " +
+        "point N, NNE, NE, ENE, E, ESE, SE, SSE, S, SSW, SW, WSW, W, WNW, NW or NNW, or auto, "
+        "not " +
         QuotedEcho(text));
   }
   return *bearing;
 }
 
-double ReadTilt(std::string_view text) {
+std::optional<double> ReadTilt(std::string_view text) {
+  if (text == kTiltChosenByItself) return std::nullopt;
   const std::optional<double> tilt = ReadNumber(text);
   if (!tilt || !(*tilt >= 0 && *tilt < 180)) {
     throw UsageError(
         "--tilt takes the face's angle from the horizontal in degrees, from 0 (level) up to but "
-        "not including 180 (90 is a wall), not " +
+        "not including 180 (90 is a wall), or auto, not " +
         QuotedEcho(text));
   }
   return *tilt;
 }
 
-design::PlaneKind ReadPlane(std::string_view text) {
+std::optional<design::PlaneKind> ReadPlane(std::string_view text) {
+  if (text == kNoPlane) return std::nullopt;
   if (text == "polar") return design::PlaneKind::Polar;
   if (text == "equatorial") return design::PlaneKind::Equatorial;
-  throw UsageError("--plane takes polar or equatorial, not " + QuotedEcho(text));
+  throw UsageError("--plane takes polar, equatorial or none, not " + QuotedEcho(text));
 }
 
 namespace {

@@ -42,6 +42,12 @@ inline constexpr std::string_view kThinStyle = "none";
 inline constexpr std::string_view kNoDateLines = "off";
 inline constexpr std::string_view kNodusPlacedByItself = "auto";
 inline constexpr std::string_view kNoAnalemma = "off";
+// Neither facing nor tilt has a value of its own when it is left out: each
+// follows from the other (a facing alone is a wall, a tilt alone faces the
+// equator, neither is the level dial), so the tool chooses it.
+inline constexpr std::string_view kFacingChosenByItself = "auto";
+inline constexpr std::string_view kTiltChosenByItself = "auto";
+inline constexpr std::string_view kNoPlane = "none";
 
 // The value of --date-lines: solstices, zodiac or months; none for off.
 // Throws UsageError.
@@ -65,15 +71,16 @@ int ReadMinuteStep(std::string_view text);
 void ReadStyleThickness(std::string_view text, DialMakerOptions& options);
 
 // The value of --facing: a bearing in degrees, 0 up to 360, or one of the
-// sixteen compass points. Throws UsageError.
-double ReadFacing(std::string_view text);
+// sixteen compass points; none for auto. Throws UsageError.
+std::optional<double> ReadFacing(std::string_view text);
 
-// The value of --tilt: degrees from the horizontal, 0 up to 180. Throws
+// The value of --tilt: degrees from the horizontal, 0 up to 180; none for
+// auto. Throws UsageError.
+std::optional<double> ReadTilt(std::string_view text);
+
+// The value of --plane: polar or equatorial; none for none. Throws
 // UsageError.
-double ReadTilt(std::string_view text);
-
-// The value of --plane: polar or equatorial. Throws UsageError.
-design::PlaneKind ReadPlane(std::string_view text);
+std::optional<design::PlaneKind> ReadPlane(std::string_view text);
 
 // The options for the design run, the thickness turned into drawing units
 // by the printed gnomon length. Throws UsageError for a gnomon as thick as

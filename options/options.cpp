@@ -72,19 +72,24 @@ const OptionRow kOptions[] = {
     {"locale-numbers", 0, "", OptionGroup::Site, InDesign::No,
      "read the coordinates with the locale's decimal\nseparator, as the window does", "",
      [](State& s, Value) { s.options.localeNumbers = true; }},
-    {"facing", 0, "BEARING", OptionGroup::Site, InDesign::No,
+    {"facing", 0, "BEARING", OptionGroup::Site, InDesign::Yes,
      "the bearing the dial's face looks toward, degrees\nclockwise from true north (0 up to 360) or a\n"
-     "compass point N, NNE, ... NNW; alone, a vertical\nwall",
-     "N NNE NE ENE E ESE SE SSE S SSW SW WSW W WNW NW NNW",
-     [](State& s, Value v) { s.dialMaker.facing = ReadFacing(v); }},
-    {"tilt", 0, "ANGLE", OptionGroup::Site, InDesign::No,
-     "the face's angle from the horizontal, 0 (level,\nthe default) up to 180: 90 a wall, above 90 a\n"
-     "face that looks down; alone, facing the equator",
-     "0 90", [](State& s, Value v) { s.dialMaker.tilt = ReadTilt(v); }},
-    {"plane", 0, "PLANE", OptionGroup::Site, InDesign::No,
+     "compass point N, NNE, ... NNW; alone, a vertical\n"
+     "wall; auto lets --tilt face the equator",
+     "N NNE NE ENE E ESE SE SSE S SSW SW WSW W WNW NW NNW auto",
+     [](State& s, Value v) { s.dialMaker.facing = ReadFacing(v); }, nullptr, nullptr, {},
+     kFacingChosenByItself},
+    {"tilt", 0, "ANGLE", OptionGroup::Site, InDesign::Yes,
+     "the face's angle from the horizontal, 0 (level,\nthe default) up to 180: 90 a wall, above 90 "
+     "a\nface that looks down; alone, facing the equator;\nauto: a wall with --facing, else "
+     "level",
+     "0 90 auto", [](State& s, Value v) { s.dialMaker.tilt = ReadTilt(v); }, nullptr, nullptr,
+     {}, kTiltChosenByItself},
+    {"plane", 0, "PLANE", OptionGroup::Site, InDesign::Yes,
      "the face that holds the earth's axis (polar) or\nlies square to it (equatorial); not with\n"
-     "--facing or --tilt",
-     "polar equatorial", [](State& s, Value v) { s.dialMaker.plane = ReadPlane(v); }},
+     "--facing or --tilt; none for neither",
+     "polar equatorial none", [](State& s, Value v) { s.dialMaker.plane = ReadPlane(v); },
+     nullptr, nullptr, {}, kNoPlane},
     {"zone", 0, "ZONE", OptionGroup::Time, InDesign::Yes,
      "GMT offset in hours, -12 to +14, or hours and\nminutes, -12:00 to +14:00 (+5:30, -3:30)\n"
      "(default 0); a zone's name (Asia/Kolkata,\nEurope/Paris), whose standard and summer\n"

@@ -109,17 +109,19 @@ WallBearingReport ReportWallBearing(const Options& options) {
   } catch (const design::UnreadableAngleText& error) {
     read.unreadableBox = static_cast<design::CoordinateBox>(
         static_cast<int>(*read.unreadableBox) + static_cast<int>(error.part()));
-    return {false, FailureText(read, options, "")};
+    return {false, FailureText(read, options, ""), {}};
   }
-  if (std::fabs(latitude) > design::kLatitudeLimit) return {false, design::kLatitudeRejected};
-  if (std::fabs(longitude) > design::kLongitudeLimit) return {false, design::kLongitudeRejected};
+  if (std::fabs(latitude) > design::kLatitudeLimit) return {false, design::kLatitudeRejected, {}};
+  if (std::fabs(longitude) > design::kLongitudeLimit) {
+    return {false, design::kLongitudeRejected, {}};
+  }
 
   design::DialZone clock = options.inputs.zone;
   if (!clock.name.empty()) {
     try {
       clock = design::DialZone::Offset(ClockMinutesAt(clock.name, *options.shadowMoment));
     } catch (const zones::ZoneLookupError& error) {
-      return {false, error.what()};
+      return {false, error.what(), {}};
     }
   }
   const design::Vec3 sun =
@@ -131,13 +133,15 @@ WallBearingReport ReportWallBearing(const Options& options) {
                        ? "the sun is below the horizon at that moment: no shadow falls to "
                          "measure; check the date, the time and --zone"
                        : "the sun is behind the wall at that moment: the board lies in the "
-                         "wall's shadow; check the date, the time and --zone"};
+                         "wall's shadow; check the date, the time and --zone",
+            {}};
   }
   const double bearing = std::get<double>(facing);
   const std::string degrees = BearingText(bearing);
   return {true, "The wall faces " + degrees + " degrees from true north, nearest " +
                     std::string(design::NearestCompassPoint(bearing)) + ".\nUse --facing=" +
-                    degrees + "\n"};
+                    degrees + "\n",
+          degrees};
 }
 
 }  // namespace options

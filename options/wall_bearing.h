@@ -28,6 +28,8 @@ inline constexpr int kLastShadowYear = 2099;
 struct WallBearingReport {
   bool found = false;
   std::string text;
+  // The --facing value to use, when found.
+  std::string facing;
 };
 
 // The bearing of the wall whose shadow the options describe, at their

@@ -3,6 +3,8 @@
 // writes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -129,14 +131,29 @@ TEST_F(DesignTool, LetsTheCommandLineOverrideTheFile) {
 // file draws as if the key were left out. The values come from the option
 // table, so an option that gains one is checked here too.
 TEST_F(DesignTool, TakesBackAnOptionWithTheValueThatMeansItIsAbsent) {
-  const std::vector<std::string> given = {
-      "zone=Asia/Kolkata", "zone-offsets=+5:30,+5:30", "minutes=15", "style-thickness=0.02",
-      "date-lines=months", "nodus=0.5", "analemma=hours", "gnomon-length=150mm"};
-  std::string heavy = "[design]\nformat=1\n";
-  for (const std::string& value : given) heavy += value + "\n";
+  // South of the equator, where a face left to find the equator looks
+  // north.
+  const std::vector<std::string> common = {
+      "lat=-33.9",  "zone=Asia/Kolkata", "zone-offsets=+5:30,+5:30", "minutes=15",
+      "style-thickness=0.02", "date-lines=months", "nodus=0.5", "analemma=hours",
+      "gnomon-length=150mm"};
+  // A plane cannot stand beside a facing or a tilt: each face is the
+  // heavy design of its own keys.
+  const std::vector<std::string> faces[] = {{"facing=SSW", "tilt=80"}, {"plane=polar"}};
   for (const options::OptionRow& row : options::OptionTable()) {
     if (row.absent.empty()) continue;
     SCOPED_TRACE(std::string(row.name) + "=" + std::string(row.absent));
+    std::vector<std::string> given = common;
+    const auto holds = [&row](const std::vector<std::string>& face) {
+      return std::any_of(face.begin(), face.end(), [&row](const std::string& value) {
+        return value.starts_with(std::string(row.name) + "=");
+      });
+    };
+    const auto face = std::find_if(std::begin(faces), std::end(faces), holds);
+    const std::vector<std::string>& faceValues = face != std::end(faces) ? *face : faces[0];
+    given.insert(given.end(), faceValues.begin(), faceValues.end());
+    std::string heavy = "[design]\nformat=1\n";
+    for (const std::string& value : given) heavy += value + "\n";
     std::vector<std::string> without;
     std::string text = "[design]\nformat=1\n";
     for (const std::string& value : given) {
@@ -173,6 +190,14 @@ TEST_F(DesignTool, RefusesADesignWritingNothing) {
       {head + "nodus=200mm\ngnomon-length=150mm\n",
        "kept.sundial:3: --nodus must be more than 0 and at most 1 gnomon length (the gnomon's "
        "length, --gnomon-length on paper)"},
+      // A plane beside a facing or a tilt names the plane's line, wherever
+      // it stands.
+      {head + "plane=polar\nfacing=S\n",
+       "kept.sundial:3: --plane cannot be given with --facing: a polar or equatorial face has "
+       "its own facing and tilt"},
+      {head + "lat=40\ntilt=30\nplane=equatorial\n",
+       "kept.sundial:5: --plane cannot be given with --tilt: a polar or equatorial face has its "
+       "own facing and tilt"},
   };
   WriteFile(folder.File("old.dxf"), "old");
   for (const Refused& c : cases) {
@@ -191,6 +216,41 @@ TEST_F(DesignTool, RefusesADesignWritingNothing) {
   EXPECT_EQ(missing.err, "ziradadozo-rezudor-dxf: " + folder.File("none.sundial") +
                              ": No such file or directory\n");
   EXPECT_EQ(missing.out, "");
+}
+
+// A face is a plane or a facing and tilt: the command line's form replaces
+// the file's other one, and a value that means absent clashes with
+// nothing.
+TEST_F(DesignTool, TheCommandLinesFaceReplacesTheFilesOtherForm) {
+  struct Face {
+    const char* what;
+    const char* kept;
+    std::vector<std::string> typed;
+    std::vector<std::string> drawsAs;
+  };
+  const Face cases[] = {
+      {"a facing over a plane", "plane=polar\n", {"--facing=SW"}, {"--facing=SW"}},
+      {"a tilt over a plane", "plane=equatorial\n", {"--tilt=60"}, {"--tilt=60"}},
+      {"a plane over a facing and tilt", "facing=SSW\ntilt=80\n", {"--plane=polar"},
+       {"--plane=polar"}},
+      {"a tilt beside the file's facing", "facing=SSW\n", {"--tilt=50"},
+       {"--facing=SSW", "--tilt=50"}},
+      {"auto takes nothing back from a plane", "plane=polar\n", {"--facing=auto"},
+       {"--plane=polar"}},
+      {"a plane beside a file's auto facing and tilt",
+       "facing=auto\ntilt=auto\nplane=equatorial\n", {}, {"--plane=equatorial"}},
+      {"none takes the plane back", "plane=polar\n", {"--plane=none"}, {}},
+  };
+  for (const Face& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> withFile = {
+        "--design=" + Kept(std::string("[design]\nformat=1\nlat=40\ndate-lines=solstices\n") +
+                           c.kept)};
+    withFile.insert(withFile.end(), c.typed.begin(), c.typed.end());
+    std::vector<std::string> typed = {"--lat=40", "--date-lines=solstices"};
+    typed.insert(typed.end(), c.drawsAs.begin(), c.drawsAs.end());
+    ExpectSame(Draw(withFile), Draw(typed));
+  }
 }
 
 // A design's numbers use ".", which the locale's reading would not take.

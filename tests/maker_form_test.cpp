@@ -24,6 +24,10 @@ struct MappingCase {
   const char* latitudeSide;
   const char* longitude;
   const char* longitudeSide;
+  // What the Plane group shows for it: the preset the face makes, and the
+  // compass point of its facing, if it is one.
+  const char* preset = "Horizontal";
+  const char* facingPoint = "";
 };
 
 void PrintTo(const MappingCase& c, std::ostream* out) { *out << c.name; }
@@ -111,6 +115,69 @@ const MappingCase kMappingCases[] = {
       {"eot-table", "false"},
       {"dual-numerals", "false"}},
      "1.87", "N", "157.43", "W"},
+    {"declining_reclining_wall_on_a_compass_point",
+     {{"lat", "51.5"},
+      {"long", "0.1"},
+      {"facing", "202.5"},
+      {"tilt", "80"},
+      {"zone", "0"},
+      {"dst", "false"},
+      {"paper", "a4"},
+      {"eot-table", "false"},
+      {"date-lines", "zodiac"},
+      {"dual-numerals", "false"}},
+     "51.5", "N", "0.1", "W", "Other", "SSW"},
+    {"wall_between_the_points",
+     {{"lat", "40"},
+      {"long", "0:0:0"},
+      {"facing", "128.7"},
+      {"zone", "0"},
+      {"dst", "false"},
+      {"paper", "a4"},
+      {"eot-table", "false"},
+      {"dual-numerals", "false"}},
+     "40", "N", "0:0:0", "W", "Other", ""},
+    {"west_wall",
+     {{"lat", "40"},
+      {"long", "0:0:0"},
+      {"facing", "270"},
+      {"tilt", "90"},
+      {"zone", "0"},
+      {"dst", "false"},
+      {"paper", "a4"},
+      {"eot-table", "false"},
+      {"dual-numerals", "false"}},
+     "40", "N", "0:0:0", "W", "West", "W"},
+    {"southern_wall_facing_the_equator",
+     {{"lat", "-33.9"},
+      {"long", "-18.4"},
+      {"tilt", "90"},
+      {"zone", "2"},
+      {"dst", "false"},
+      {"paper", "a4"},
+      {"eot-table", "false"},
+      {"dual-numerals", "false"}},
+     "33.9", "S", "18.4", "E", "Vertical", ""},
+    {"polar_face",
+     {{"lat", "45"},
+      {"long", "0:0:0"},
+      {"plane", "polar"},
+      {"zone", "LAT"},
+      {"dst", "false"},
+      {"paper", "a4"},
+      {"eot-table", "false"},
+      {"dual-numerals", "false"}},
+     "45", "N", "0:0:0", "W", "Polar", ""},
+    {"equatorial_face_in_the_south",
+     {{"lat", "-35"},
+      {"long", "0:0:0"},
+      {"plane", "equatorial"},
+      {"zone", "0"},
+      {"dst", "false"},
+      {"paper", "a4"},
+      {"eot-table", "false"},
+      {"dual-numerals", "false"}},
+     "35", "S", "0:0:0", "W", "Equatorial", ""},
 };
 
 TEST_P(MakerFormMapping, ShowsADesignAndReadsTheSameDesignBack) {
@@ -121,6 +188,8 @@ TEST_P(MakerFormMapping, ShowsADesignAndReadsTheSameDesignBack) {
   EXPECT_EQ(Find<QComboBox>("LatitudeSide")->currentText(), QLatin1String(c.latitudeSide));
   EXPECT_EQ(Find<QLineEdit>("Longitude")->text(), QLatin1String(c.longitude));
   EXPECT_EQ(Find<QComboBox>("LongitudeSide")->currentText(), QLatin1String(c.longitudeSide));
+  EXPECT_EQ(Find<QComboBox>("PlanePreset")->currentText(), QLatin1String(c.preset));
+  EXPECT_EQ(Find<QComboBox>("FacingPoint")->currentText(), QLatin1String(c.facingPoint));
   EXPECT_TRUE(window.Form().Valid());
   EXPECT_EQ(window.Form().CurrentDesign(), c.design);
 }
@@ -137,10 +206,17 @@ TEST_F(MakerTest, ANewWindowShowsTheToolsOwnDesign) {
 // tool reads it, and read back in the form's.
 TEST_F(MakerTest, ShowsAValueWrittenAnotherWayAsTheToolReadsIt) {
   maker::MakerWindow& window = OpenWindow();
-  window.Form().Show({{"lat", "+40"}, {"zone", "-05"}, {"minutes", "015"}, {"analemma", ""}});
+  window.Form().Show({{"lat", "+40"},
+                      {"facing", "SSW"},
+                      {"tilt", "090.0"},
+                      {"zone", "-05"},
+                      {"minutes", "015"},
+                      {"analemma", ""}});
   const Design design = window.Form().CurrentDesign();
   EXPECT_EQ(design, (Design{{"lat", "40"},
                             {"long", "0:0:0"},
+                            {"facing", "202.5"},
+                            {"tilt", "90"},
                             {"zone", "-5"},
                             {"dst", "false"},
                             {"paper", "a4"},
@@ -193,7 +269,10 @@ TEST_F(MakerTest, ShowsAValueThatMeansAbsentAsTheOptionLeftOut) {
                       {"nodus", "auto"},
                       {"analemma", "off"},
                       {"gnomon-length", "none"},
-                      {"zone-offsets", "none"}});
+                      {"zone-offsets", "none"},
+                      {"facing", "auto"},
+                      {"tilt", "auto"},
+                      {"plane", "none"}});
   EXPECT_EQ(window.Form().CurrentDesign(), kMappingCases[0].design);
 }
 
@@ -264,6 +343,9 @@ const RefusalCase kRefusalCases[] = {
     {"nodus_past_the_gnomon", "Nodus", "1.5", -1, "nodus", {"--nodus=1.5", "--svg=-"}},
     {"nodus_longer_than_the_gnomon_on_paper", "Nodus", "200mm", -1, "nodus",
      {"--nodus=200mm", "--svg=-"}},
+    {"facing_all_the_way_round", "Facing", "360", -1, "facing", {"--facing=360", "--svg=-"}},
+    {"facing_no_compass_point", "Facing", "SX", -1, "facing", {"--facing=SX", "--svg=-"}},
+    {"tilt_upside_down", "Tilt", "180", -1, "tilt", {"--tilt=180", "--svg=-"}},
     {"dual_numerals_without_a_clock", "Zone", "", 26, "dual-numerals",
      {"--zone=LAT", "--dual-numerals", "--svg=-"}},
 };

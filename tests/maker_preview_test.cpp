@@ -115,6 +115,42 @@ TEST_F(MakerPreview, TheStatusBarNamesTheLineUnderThePointer) {
   EXPECT_EQ(window_->statusBar()->currentMessage(), QString());
 }
 
+// A wall's dial is shown as it hangs: the sky up, the morning on the left
+// as one faces the wall. On a wall facing due south the hour lines leave
+// the centre downward, each at atan(cos(latitude) tan(hour angle)) from
+// the noon line: the points are found on the screen from the physics, not
+// from the drawing's frame, so a preview turned over or mirrored fails.
+TEST_F(MakerPreview, ShowsAWallsDialSkySideUp) {
+  design_file::Design wall = kLondon;
+  wall.erase(wall.begin() + 3, wall.end());
+  wall.push_back({"tilt", "90"});
+  OpenWindow().Form().Show(wall);
+  const QTransform view = Preview().View();
+  const QPointF centre = view.map(QPointF(0, 0));
+  const double unit = std::sqrt(std::fabs(view.determinant()));
+  const double latitude = (51 + 32.0 / 60) * std::numbers::pi / 180;
+  const auto onScreen = [&](double hour, double r) {
+    const double hourAngle = (hour - 12) * 15 * std::numbers::pi / 180;
+    const double fromNoon = std::atan(std::cos(latitude) * std::tan(hourAngle));
+    // Screen y runs down: the lines hang below the centre.
+    return centre + r * unit * QPointF(std::sin(fromNoon), std::cos(fromNoon));
+  };
+  struct Case {
+    QPointF at;
+    QString named;
+  };
+  const Case cases[] = {
+      {onScreen(12, 1), QStringLiteral("12:00")},
+      {onScreen(9, 1), QStringLiteral("9:00")},
+      {onScreen(15, 0.8), QStringLiteral("15:00")},
+      {centre - QPointF(0, unit), QString()},
+  };
+  for (const Case& c : cases) {
+    const QPointF at = view.inverted().map(c.at);
+    EXPECT_EQ(StatusOver(at.x(), at.y()), c.named) << c.at.x() << ", " << c.at.y();
+  }
+}
+
 TEST_F(MakerPreview, PrintPreviewShowsThePagesWithoutAnError) {
   OpenWindow();
   ErrorCapture errors;
@@ -160,7 +196,8 @@ TEST_F(MakerPreview, TheHelpTellsHowToSetTheGnomon) {
     shown = box->text();
   });
   MenuAction(QStringLiteral("&How to build the dial"))->trigger();
-  for (const char* words : {"noon line", "equal to the latitude", "nodus", "check bar"}) {
+  for (const char* words : {"noon line", "equal to the latitude", "nodus", "check bar",
+                            "substyle", "Measure the wall"}) {
     EXPECT_TRUE(shown.contains(QLatin1String(words))) << words;
   }
 }

@@ -18,7 +18,7 @@ class Faces : public ::testing::Test {
 TEST_F(Faces, RefusesFacesItCannotTake) {
   const char* badTilt = "--tilt takes the face's angle from the horizontal in degrees, from 0";
   const char* badFacing = "--facing takes a bearing in degrees from 0 up to but not including 360";
-  const char* badPlane = "--plane takes polar or equatorial";
+  const char* badPlane = "--plane takes polar, equatorial or none";
   struct Case {
     std::vector<std::string> args;
     const char* message;
