@@ -195,11 +195,9 @@ void DrawMonthMarks(PlacedTexts& sink, const std::vector<MonthMark>& marks,
   }
 }
 
-// The level dial's analemmas: noon's, or every hour's whose line is drawn.
-// At the equator the style lies on the plate: the nodus casts no figure.
-std::future<AnalemmaFigures> StartTracingLevelAnalemmas(const AnalemmaSite& site,
-                                                        AnalemmaTimes times) {
-  if (site.latitude == 0) return {};
+void DrawAnalemmas(PlacedTexts& sink, const AnalemmaSite& site, AnalemmaTimes times) {
+  // At the equator the style lies on the plate: the nodus casts no figure.
+  if (site.latitude == 0) return;
   std::vector<int> hours;
   if (times == AnalemmaTimes::Noon) {
     hours.push_back(12);
@@ -210,37 +208,25 @@ std::future<AnalemmaFigures> StartTracingLevelAnalemmas(const AnalemmaSite& site
       if (night.Shows(ClockDirection(hour, correction, site.latitude))) hours.push_back(hour);
     }
   }
-  return StartTracingAnalemmas(site, LevelCastFace(site.latitude, site.nodus, site.thickness),
-                               std::move(hours));
+  DrawAnalemmasOn(sink, site, LevelCastFace(site.latitude, site.nodus, site.thickness), hours);
 }
 
 }  // namespace
 
-std::future<AnalemmaFigures> StartTracingAnalemmas(const AnalemmaSite& site, const CastFace& face,
-                                                   std::vector<int> hours) {
-  // Neither policy alone: the tracing runs on a thread of its own, or, where
-  // none can be started, in get().
-  return std::async([site, face, hours = std::move(hours)] {
-    AnalemmaFigures traced{hours, {}, {}, face.plate};
-    for (const int hour : hours) {
-      traced.figures.push_back(AnalemmaOn(site, face, hour));
-      traced.months.push_back(AnalemmaMonthMarksOn(site, face, hour));
-    }
-    return traced;
-  });
-}
-
-void DrawAnalemmaFigures(PlacedTexts& sink, const AnalemmaFigures& traced) {
-  for (std::size_t i = 0; i < traced.hours.size(); ++i) {
-    sink.SetLineMeaning(drawing::LineMeaning::Analemma(traced.hours[i], 0));
-    DrawChains(sink, MarkKind::Analemma, traced.figures[i]);
+void DrawAnalemmasOn(PlacedTexts& sink, const AnalemmaSite& site, const CastFace& face,
+                     const std::vector<int>& hours) {
+  std::vector<std::vector<Polyline>> figures;
+  for (const int hour : hours) {
+    figures.push_back(AnalemmaOn(site, face, hour));
+    sink.SetLineMeaning(drawing::LineMeaning::Analemma(hour, 0));
+    DrawChains(sink, MarkKind::Analemma, figures.back());
   }
   sink.SetLineMeaning({});
   // One set of month names is enough to read every figure's ticks by:
   // noon's, whose figure stands clearest.
-  for (std::size_t i = 0; i < traced.hours.size(); ++i) {
-    DrawMonthMarks(sink, traced.months[i], traced.figures[i], traced.hours[i] == 12,
-                   traced.plate);
+  for (std::size_t i = 0; i < hours.size(); ++i) {
+    DrawMonthMarks(sink, AnalemmaMonthMarksOn(site, face, hours[i]), figures[i], hours[i] == 12,
+                   face.plate);
   }
 }
 
@@ -284,11 +270,6 @@ std::vector<std::string> DrawDialMarks(PlacedTexts& sink, double latitude, doubl
   std::vector<std::string> notes;
   const bool analemma = options.analemma != AnalemmaTimes::None && ClockMarksApply(zone);
   const double nodus = NodusOf(latitude, options);
-  std::future<AnalemmaFigures> analemmas;
-  if (analemma) {
-    analemmas = StartTracingLevelAnalemmas(
-        {latitude, longitude, zone, nodus, options.styleThickness}, options.analemma);
-  }
   if (HasNodus(zone, options)) DrawNodus(sink, latitude, nodus, options.gnomonLength);
   // The date labels first: a short line near the plate's edge leaves them
   // little room, and the numerals may move along their lines.
@@ -303,7 +284,10 @@ std::vector<std::string> DrawDialMarks(PlacedTexts& sink, double latitude, doubl
   if (options.dualNumerals && ClockMarksApply(zone)) {
     DrawDualNumerals(sink, latitude, longitude, zone, options.styleThickness);
   }
-  if (analemmas.valid()) DrawAnalemmaFigures(sink, analemmas.get());
+  if (analemma) {
+    DrawAnalemmas(sink, {latitude, longitude, zone, nodus, options.styleThickness},
+                  options.analemma);
+  }
   return notes;
 }
 

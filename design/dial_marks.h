@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <future>
 #include <string>
 #include <vector>
 
@@ -59,25 +58,10 @@ using DateLineOf = std::function<std::vector<Polyline>(double)>;
 bool DrawDateLines(PlacedTexts& sink, DateLineSet set, const DateLineOf& lineOf,
                    const LabelAreas& areas);
 
-// The analemmas of some clock hours cast on a face, and the points of their
-// month ticks, worked out apart from the drawing.
-struct AnalemmaFigures {
-  std::vector<int> hours;
-  std::vector<std::vector<Polyline>> figures;
-  std::vector<std::vector<MonthMark>> months;
-  PlateRect plate;
-};
-
-// Starts tracing the analemma of each clock hour of `hours` cast on `face`
-// on a second core, where there is one: the figures are the heaviest part
-// of a dial with every mark, and nothing of them depends on the drawing
-// before them. get() waits for them, and passes on what the tracing threw.
-std::future<AnalemmaFigures> StartTracingAnalemmas(const AnalemmaSite& site, const CastFace& face,
-                                                   std::vector<int> hours);
-
-// The figures, each with a tick at the first of each month and, on noon's,
-// the month's name.
-void DrawAnalemmaFigures(PlacedTexts& sink, const AnalemmaFigures& traced);
+// The analemma of each clock hour of `hours` cast on `face`, with a tick
+// at the first of each month and, on noon's, the month's name.
+void DrawAnalemmasOn(PlacedTexts& sink, const AnalemmaSite& site, const CastFace& face,
+                     const std::vector<int>& hours);
 
 // Why no date line is drawn although some were asked for.
 inline constexpr const char* kNoDateLineOnThePlate =

@@ -76,16 +76,6 @@ std::vector<std::string> DrawPlaneMarks(PlacedTexts& sink, const PlaneDial& dial
   const double share = PlaneNodusOf(options);
   const CastFace face = PlaneCastFace(dial, share);
   const bool thick = dial.thickness > 0;
-  std::future<AnalemmaFigures> analemmas;
-  if (options.analemma != AnalemmaTimes::None && ClockMarksApply(zone)) {
-    std::vector<int> hours;
-    for (const PlaneHour& hour : dial.hours) {
-      const bool wanted = options.analemma == AnalemmaTimes::EveryHour || hour.hour == 12;
-      if (wanted && !hour.parts.empty()) hours.push_back(hour.hour);
-    }
-    analemmas = StartTracingAnalemmas({latitude, longitude, zone, share, dial.thickness}, face,
-                                      std::move(hours));
-  }
   if (options.dateLines) {
     const DateLineOf lineOf = [&](double declination) {
       return DateLineOn(face, latitude, declination, thick);
@@ -95,7 +85,14 @@ std::vector<std::string> DrawPlaneMarks(PlacedTexts& sink, const PlaneDial& dial
     }
   }
   if (options.dualNumerals && ClockMarksApply(zone)) DrawDualNumerals(sink, dial, zone);
-  if (analemmas.valid()) DrawAnalemmaFigures(sink, analemmas.get());
+  if (options.analemma != AnalemmaTimes::None && ClockMarksApply(zone)) {
+    std::vector<int> hours;
+    for (const PlaneHour& hour : dial.hours) {
+      const bool wanted = options.analemma == AnalemmaTimes::EveryHour || hour.hour == 12;
+      if (wanted && !hour.parts.empty()) hours.push_back(hour.hour);
+    }
+    DrawAnalemmasOn(sink, {latitude, longitude, zone, share, dial.thickness}, face, hours);
+  }
   if (options.correctionTable && CorrectionTableApplies(zone)) {
     const Point table = AngleTableOrigin(dial);
     DrawCorrectionTable(sink, {table.x - kCorrectionBesideX, table.y - kCorrectionFirstRowY});
