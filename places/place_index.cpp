@@ -5,6 +5,7 @@
 
 #include "places/gazetteer.h"
 #include "places/search_fold.h"
+#include "platform/edit_distance.h"
 
 namespace places {
 
@@ -47,22 +48,6 @@ class FoldedOnce {
 constexpr std::size_t kLongestNear = 100;
 
 bool MorePopulous(const Place& a, const Place& b) { return a.population > b.population; }
-
-// The edits (a letter put in, left out or changed) that turn `a` into `b`.
-std::size_t EditDistance(std::string_view a, std::string_view b) {
-  std::vector<std::size_t> row(b.size() + 1);
-  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-  for (std::size_t i = 1; i <= a.size(); ++i) {
-    std::size_t diagonal = row[0];
-    row[0] = i;
-    for (std::size_t j = 1; j <= b.size(); ++j) {
-      const std::size_t above = row[j];
-      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-      diagonal = above;
-    }
-  }
-  return row[b.size()];
-}
 
 }  // namespace
 
@@ -162,8 +147,8 @@ std::vector<std::string> PlaceIndex::NearestNames(std::string_view text,
     if (i > 0 && byName_[i].name == byName_[i - 1].name) continue;
     const std::string& name = byName_[i].name;
     const std::size_t distance =
-        std::min(EditDistance(query.name, name),
-                 EditDistance(query.name, std::string_view(name).substr(0, query.name.size())));
+        std::min(platform::EditDistance(query.name, name),
+                 platform::EditDistance(query.name, std::string_view(name).substr(0, query.name.size())));
     if (distance <= allowed) near.push_back({distance, &towns_[byName_[i].town]});
   }
   std::sort(near.begin(), near.end(), [](const Near& a, const Near& b) {
