@@ -163,7 +163,8 @@ const OptionRow kOptions[] = {
     {"nodus", 0, "S", OptionGroup::DialMaker, InDesign::Yes,
      "the nodus stands above S on the noon line: gnomon\nlengths, more than 0 and at most 1, or a "
      "length\nwith mm, cm or in (measured against\n--gnomon-length); it is marked on the gnomon\n"
-     "profile; auto lets the dial place it",
+     "profile; on a wall or slope, S of the way along\nthe style, its height above the face (the far\n"
+     "end without --nodus); auto lets the dial place it",
      "auto", [](State& s, Value v) { ReadNodus(v, s.dialMaker); }, nullptr, nullptr, {},
      kNodusPlacedByItself},
     {"analemma", 0, "WHEN", OptionGroup::DialMaker, InDesign::Yes,
