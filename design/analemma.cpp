@@ -99,8 +99,7 @@ std::optional<drawing::Point> ShadowAt(const AnalemmaSite& site, double clockHou
 // plane through the nodus and an edge of the plate, over the most it turns
 // in a day, and, when only one face casts, the hour angle on that face's
 // side over the most it changes in a day.
-MarginsOf TraceMargins(const AnalemmaSite& site, double clockHour, std::optional<bool> afternoon,
-                       const Caster& caster) {
+MarginsOf TraceMargins(double clockHour, std::optional<bool> afternoon, const Caster& caster) {
   const CastFace& face = caster.face;
   const Vec3& nodus = afternoon ? (*afternoon ? face.secondEdge : face.firstEdge) : face.nodus;
   std::array<Vec3, 4> edges = PlateEdgePlanes(face.plane, nodus, face.plate);
@@ -113,7 +112,7 @@ MarginsOf TraceMargins(const AnalemmaSite& site, double clockHour, std::optional
   // level plate's edges already hold it.
   const Vec3 up{0, 0, 1};
   const bool level = face.plane.normal.east == 0 && face.plane.normal.north == 0;
-  return [=, &site, &caster](double day) {
+  return [=, &caster](double day) {
     const SunMoment moment = caster.AtClock(clockHour, day);
     const Vec3 sun = caster.Sun(moment);
     PlateMargins m;
@@ -143,7 +142,7 @@ std::vector<Polyline> AnalemmaOn(const AnalemmaSite& site, const CastFace& face,
     const FaceCurve curve = [&](double day) {
       return ShadowAt(site, clockHour, day, afternoon, caster);
     };
-    const MarginsOf margins = TraceMargins(site, clockHour, afternoon, caster);
+    const MarginsOf margins = TraceMargins(clockHour, afternoon, caster);
     return TraceOnPlate(curve, CutsByMargins(margins, 0, kYearDays, kDayStep), face.plate,
                         kChordTolerance, true);
   };

@@ -69,13 +69,34 @@ char LeadingSign(std::string_view text) {
   return text[first];
 }
 
+// A coordinate as typed: the text before a closing hemisphere letter (and
+// the spaces and degree sign before it), and whether the letter, S or E in
+// either case, makes it negative (west counts positive).
+struct Typed {
+  std::string number;
+  bool southOrEast;
+};
+
+Typed WithoutHemisphere(std::string text, bool latitude) {
+  if (text.empty()) return {text, false};
+  const char last = static_cast<char>(text.back() & ~0x20);
+  const bool southOrEast = last == (latitude ? 'S' : 'E');
+  if (!southOrEast && last != (latitude ? 'N' : 'W')) return {text, false};
+  text.pop_back();
+  while (text.ends_with(' ')) text.pop_back();
+  if (text.ends_with("\u00b0")) text.resize(text.size() - std::string_view("\u00b0").size());
+  return {text, southOrEast};
+}
+
 // A coordinate given whole reads as the number its degrees are, with that
-// number's sign, and the minutes and seconds take none.
+// number's sign or its hemisphere letter's (the reader refuses both
+// together), and the minutes and seconds take none.
 void CheckWholeCoordinate(const design::AngleTexts& texts, const options::BoxOrigin& origin,
                           const std::string& separator) {
   if (origin.option != "--lat" && origin.option != "--long") return;
   Check(LeadingSign(texts.minutes) == '\0' && LeadingSign(texts.seconds) == '\0');
-  const std::string degrees = origin.text.substr(0, origin.text.find(':'));
+  const Typed typedText = WithoutHemisphere(origin.text, origin.option == "--lat");
+  const std::string degrees = typedText.number.substr(0, typedText.number.find(':'));
   double angle = 0;
   double typed = 0;
   try {
@@ -84,7 +105,8 @@ void CheckWholeCoordinate(const design::AngleTexts& texts, const options::BoxOri
   } catch (const platform::ConversionError&) {
     return;
   }
-  Check(std::signbit(angle) == (LeadingSign(degrees) == '-'));
+  Check(!(typedText.southOrEast && LeadingSign(degrees) == '-'));
+  Check(std::signbit(angle) == (typedText.southOrEast || LeadingSign(degrees) == '-'));
   const double minutes = std::fabs(platform::StrToFloat(texts.minutes, separator) / 60);
   const double seconds = std::fabs(platform::StrToFloat(texts.seconds, separator) / 3600);
   Check(std::fabs(angle) == std::fabs(typed) + minutes + seconds);
