@@ -112,7 +112,7 @@ while [ "$start" -le "$starts" ]; do
   window=""
   i=0
   while [ -z "$window" ] && [ "$i" -lt 300 ]; do
-    window=$(xdotool search --onlyvisible --pid "$app" --name '^Ziradadozo Rezudor Design$' 2>/dev/null | head -n 1) || true
+    window=$(xdotool search --all --onlyvisible --pid "$app" --name '^Ziradadozo Rezudor Design$' 2>/dev/null | head -n 1) || true
     [ -n "$window" ] || sleep 0.1
     i=$((i + 1))
   done
@@ -163,7 +163,7 @@ window_named() {
   found=""
   i=0
   while [ -z "$found" ] && [ "$i" -lt 300 ]; do
-    found=$(xdotool search --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -n 1) || true
+    found=$(xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -n 1) || true
     [ -n "$found" ] || sleep 0.1
     i=$((i + 1))
   done
@@ -188,7 +188,7 @@ echo "maker: the title names the design: $(xdotool getwindowname "$window")"
 
 # Ctrl+E offers a file dialog; the name typed there, with its extension,
 # picks the format, and the file holds the tool's bytes for the design.
-# The latitude field has the focus at start: a line edit on X11 would take
+# The place field has the focus at start: a line edit on X11 would take
 # Ctrl+E for itself (the end of the line) if the window did not claim it.
 xdotool windowactivate --sync "$window" key --clearmodifiers ctrl+e
 dialog=$(window_named "$app" '^Export$')
@@ -204,9 +204,9 @@ done
 cmp -s "$work/garden.svg" "$work/tool.svg" || fail "the exported SVG differs from the tool's"
 echo "maker: Ctrl+E exported garden.svg, the tool's bytes"
 
-# The latitude field has the focus again: one character less changes the
-# design and keeps it valid.
-xdotool windowactivate --sync "$window" key --clearmodifiers End BackSpace
+# The place field has the focus again, and Tab moves on to the latitude:
+# one character less there changes the design and keeps it valid.
+xdotool windowactivate --sync "$window" key --clearmodifiers Tab End BackSpace
 [ -n "$(window_named "$app" "^garden\.sundial\*$maker_title")" ] ||
   fail "the title does not mark the changed design"
 xdotool key --clearmodifiers ctrl+q
