@@ -39,6 +39,43 @@ std::optional<std::uint64_t> CountOfLastDecimals(double value, int precision, in
   return kept * kPowersOfTen[static_cast<std::size_t>(exponent + decimals - keep)];
 }
 
+// The same count from the value scaled in floating point, where that
+// decides it: below 10^11 the one rounding of the product moves its
+// fraction by less than 10^-5, and the exact value's 18 digits, rounded
+// first, can move it only across the last 5 * 10^-4 below a half; a
+// fraction farther than kNearHalf from a half therefore rounds as the
+// exact digits would. None for the rest, which the integers decide.
+constexpr double kNearHalf = 1e-3;
+constexpr int kQuickPrecision = 15;
+constexpr int kQuickWholeDigits = 9;
+constexpr double kQuickScaledLimit = 1e11;
+
+constexpr std::array<double, 20> kDoublePowersOfTen = [] {
+  std::array<double, 20> powers{};
+  powers[0] = 1;
+  for (std::size_t k = 1; k < powers.size(); ++k) powers[k] = powers[k - 1] * 10;
+  return powers;
+}();
+
+std::optional<std::uint64_t> QuickCountOfLastDecimals(double value, int precision, int decimals) {
+  if (precision > kQuickPrecision || precision < decimals) return std::nullopt;
+  const double magnitude = std::fabs(value);
+  if (!(magnitude < kDoublePowersOfTen[kQuickWholeDigits])) return std::nullopt;
+  int wholeDigits = 0;
+  while (magnitude >= kDoublePowersOfTen[static_cast<std::size_t>(wholeDigits)]) ++wholeDigits;
+  const int scaleDigits = std::min(decimals, precision - wholeDigits);
+  if (scaleDigits < 0 || wholeDigits + decimals > 19) return std::nullopt;
+  const double scaled = magnitude * kDoublePowersOfTen[static_cast<std::size_t>(scaleDigits)];
+  if (!(scaled < kQuickScaledLimit)) return std::nullopt;
+  const double whole = std::floor(scaled);
+  const double fraction = scaled - whole;
+  if (std::fabs(fraction - 0.5) < kNearHalf) return std::nullopt;
+  const std::uint64_t units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+  // A carry into a digit beyond the precision turns to the exponent form.
+  if (units >= kPowersOfTen[static_cast<std::size_t>(precision)]) return std::nullopt;
+  return units * kPowersOfTen[static_cast<std::size_t>(decimals - scaleDigits)];
+}
+
 }  // namespace
 
 NumberText::NumberText(std::string_view text) {
@@ -51,7 +88,8 @@ NumberText FixedText(double value, int precision, int decimals) {
   constexpr int kMostDecimals = Digits::kMax;
   std::optional<std::uint64_t> count;
   if (precision <= kMostPrecision && decimals >= 0 && decimals <= kMostDecimals) {
-    count = CountOfLastDecimals(value, precision, decimals);
+    count = QuickCountOfLastDecimals(value, precision, decimals);
+    if (!count) count = CountOfLastDecimals(value, precision, decimals);
   }
   if (!count) return NumberText(FixedForm(value, precision, decimals));
   const std::uint64_t unit = kPowersOfTen[static_cast<std::size_t>(decimals)];

@@ -178,6 +178,9 @@ TEST(FixedText, WritesWhatFixedFormWrites) {
   std::vector<double> values = {0.0,          -0.0,        0.00000000005, -0.00000000005,
                                 9999999999.9, 99999.99999999999, 0.99999999995, 1e-300,
                                 5e-324,       1e300,       HUGE_VAL,      std::nan("")};
+  for (const double power : {1.0, 10.0, 100.0, 1e8, 1e9, 1e10, 1e15}) {
+    values.insert(values.end(), {power, std::nextafter(power, 0.0), std::nextafter(power, 1e300)});
+  }
   for (int i = 0; i < 20000; ++i) {
     const double value = mantissa(random) * std::pow(10.0, power(random));
     const double half = (static_cast<double>(whole(random)) + 0.5) * std::pow(10.0, -power(random) % 12);
@@ -187,9 +190,22 @@ TEST(FixedText, WritesWhatFixedFormWrites) {
   const struct {
     int precision;
     int decimals;
-  } forms[] = {{10, 10}, {15, 4}, {15, 2}, {15, 0}, {15, 18}, {17, 3}};
+  } forms[] = {{10, 10}, {15, 4}, {15, 6}, {15, 2}, {15, 0}, {15, 18}, {17, 3}};
   for (const auto& form : forms) {
-    for (const double value : values) {
+    // Just below a half beyond the last decimal: "...4999" with ever more
+    // nines, where rounding the 18 digits first decides.
+    std::vector<double> nearHalves = values;
+    for (const char* whole : {"0.", "7.", "31.", "402.", "5836.", "123456789."}) {
+      for (int nines = 1; nines <= 16; ++nines) {
+        const std::string text = whole + std::string("1234567890123456").substr(
+                                             0, static_cast<std::size_t>(form.decimals)) +
+                                 "4" + std::string(static_cast<std::size_t>(nines), '9');
+        double value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        nearHalves.push_back(value);
+      }
+    }
+    for (const double value : nearHalves) {
       ASSERT_EQ(drawing::FixedText(value, form.precision, form.decimals).View(),
                 drawing::FixedForm(value, form.precision, form.decimals))
           << value << " precision " << form.precision << " decimals " << form.decimals;
