@@ -154,30 +154,35 @@ PlateRect HorizontalPlateRect() {
 std::vector<Polyline> TraceOnPlate(const FaceCurve& curve, const std::vector<double>& cuts,
                                    const PlateRect& plate, double tolerance, bool periodic) {
   std::vector<Polyline> lines;
+  if (cuts.empty()) return lines;
   bool joined = false;  // whether the last part ended on the plate
+  // The curve at each cut, found once: a span's end is the next one's start.
+  const std::optional<drawing::Point> atFirstCut = curve(cuts.front());
+  std::optional<drawing::Point> atCut = atFirstCut;
   for (std::size_t i = 1; i < cuts.size(); ++i) {
     double a = cuts[i - 1];
     double b = cuts[i];
-    std::optional<drawing::Point> pa = curve(a);
-    std::optional<drawing::Point> pb = curve(b);
+    std::optional<drawing::Point> pa = atCut;
+    std::optional<drawing::Point> pb = atCut = curve(b);
     // A span whose shadow begins or ends at a cut, on the plate, starts or
     // stops where the shadow does.
     if (b > a && (!pa || !pb) && OnPlate(curve, plate, (a + b) / 2)) {
       if (!pa) pa = curve(a = FirstWithShadow(curve, a, (a + b) / 2));
       if (!pb) pb = curve(b = FirstWithShadow(curve, b, (a + b) / 2));
     }
-    const bool on = b > a && pa && pb && OnPlate(curve, plate, (a + b) / 2);
+    std::optional<drawing::Point> middle;
+    const bool on = b > a && pa && pb && (middle = curve((a + b) / 2)) && plate.Holds(*middle);
     if (!on) {
       joined = false;
       continue;
     }
     if (!joined) lines.push_back({SnapToEdge(*pa, plate)});
-    AppendChords(curve, {a, lines.back().back()}, {b, SnapToEdge(*pb, plate)}, curve((a + b) / 2),
-                 tolerance, 0, lines.back());
+    AppendChords(curve, {a, lines.back().back()}, {b, SnapToEdge(*pb, plate)}, middle, tolerance,
+                 0, lines.back());
     joined = true;
   }
-  const bool runsOverTheEnd = periodic && cuts.size() > 1 && OnPlate(curve, plate, cuts.front()) &&
-                              OnPlate(curve, plate, cuts.back());
+  const bool runsOverTheEnd = periodic && cuts.size() > 1 && atFirstCut &&
+                              plate.Holds(*atFirstCut) && atCut && plate.Holds(*atCut);
   if (!runsOverTheEnd || lines.empty()) return lines;
   if (lines.size() == 1) {
     // The whole closed curve: its end is its start, whatever the last
