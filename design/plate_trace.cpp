@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "design/farther_than.h"
 #include "design/plate_geometry.h"
 
 namespace design {
@@ -55,13 +56,14 @@ double FirstWithShadow(const FaceCurve& curve, double from, double to) {
   }
 }
 
-double DistanceToChord(drawing::Point p, drawing::Point a, drawing::Point b) {
+// Whether p lies farther than `limit` from the chord from a to b.
+bool FartherFromChord(drawing::Point p, drawing::Point a, drawing::Point b, double limit) {
   const double dx = b.x - a.x;
   const double dy = b.y - a.y;
   const double length2 = dx * dx + dy * dy;
   const double along =
       length2 == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0);
-  return std::hypot(p.x - a.x - along * dx, p.y - a.y - along * dy);
+  return FartherThan(p.x - a.x - along * dx, p.y - a.y - along * dy, limit);
 }
 
 // Whether the chord from a to b keeps within the tolerance of the curve,
@@ -71,7 +73,7 @@ double DistanceToChord(drawing::Point p, drawing::Point a, drawing::Point b) {
 bool ChordHolds(Sample a, Sample b, const std::optional<drawing::Point> (&inside)[3],
                 double tolerance) {
   for (const std::optional<drawing::Point>& p : inside) {
-    if (!p || DistanceToChord(*p, a.p, b.p) > tolerance / 2) return false;
+    if (!p || FartherFromChord(*p, a.p, b.p, tolerance / 2)) return false;
   }
   return true;
 }
