@@ -179,8 +179,8 @@ std::vector<Polyline> TraceOnPlate(const FaceCurve& curve, const std::vector<dou
       continue;
     }
     if (!joined) lines.push_back({SnapToEdge(*pa, plate)});
-    AppendChords(curve, {a, lines.back().back()}, {b, SnapToEdge(*pb, plate)}, middle, tolerance,
-                 0, lines.back());
+    AppendChords(curve, {a, lines.back().back()}, {b, SnapToEdge(*pb, plate)}, middle, tolerance, 0,
+                 lines.back());
     joined = true;
   }
   const bool runsOverTheEnd = periodic && cuts.size() > 1 && atFirstCut &&

@@ -22,8 +22,8 @@ void ExpectAsHypot(double dx, double dy, double limit) {
 // Offsets whose distance is the limit times 1 + r, for ratios from far off
 // down to single units in the last place, in every direction.
 TEST(FartherThan, AnswersAsHypotAroundTheLimit) {
-  const double ratios[] = {-0.5, -1e-6, -3e-9, -1e-9, -5e-10, -1e-12, -1e-15, -2e-16, 0,
-                           2e-16, 1e-15,  1e-12, 5e-10, 1e-9,   3e-9,   1e-6,   0.5};
+  const double ratios[] = {-0.5,  -1e-6, -3e-9, -1e-9, -5e-10, -1e-12, -1e-15, -2e-16, 0,
+                           2e-16, 1e-15, 1e-12, 5e-10, 1e-9,   3e-9,   1e-6,   0.5};
   for (const double limit : {1e-4, 0.05, 1.0, 3e7, 1e-140, 1e140, 1e-160, 1e160}) {
     for (const double r : ratios) {
       for (int k = 0; k < 240; ++k) {
@@ -57,8 +57,8 @@ TEST(FartherThan, AnswersAsHypotNearTheChordTolerance) {
 // Where the squares leave the doubles' range, or a value is not a number,
 // the answer is std::hypot's too.
 TEST(FartherThan, AnswersAsHypotAtTheEdgesOfTheDoubles) {
-  const double values[] = {0,    -0.0, 1e-320, 1e-200, 1e-160, 1e-4, 1,
-                           1e160, 1e300, kInf, -kInf,  kNaN};
+  const double values[] = {0, -0.0,  1e-320, 1e-200, 1e-160, 1e-4,
+                           1, 1e160, 1e300,  kInf,   -kInf,  kNaN};
   for (const double limit : {1e-320, 1e-160, 1e-155, 1e-4, 1e155, 1e300, 0.0}) {
     for (const double dx : values) {
       for (const double dy : values) ExpectAsHypot(dx, dy, limit);
