@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "design/farther_than.h"
 #include "design/plate_geometry.h"
 
 namespace design {
@@ -55,13 +56,14 @@ double FirstWithShadow(const FaceCurve& curve, double from, double to) {
   }
 }
 
-double DistanceToChord(drawing::Point p, drawing::Point a, drawing::Point b) {
+// Whether p lies farther than `limit` from the chord from a to b.
+bool FartherFromChord(drawing::Point p, drawing::Point a, drawing::Point b, double limit) {
   const double dx = b.x - a.x;
   const double dy = b.y - a.y;
   const double length2 = dx * dx + dy * dy;
   const double along =
       length2 == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0);
-  return std::hypot(p.x - a.x - along * dx, p.y - a.y - along * dy);
+  return FartherThan(p.x - a.x - along * dx, p.y - a.y - along * dy, limit);
 }
 
 // Whether the chord from a to b keeps within the tolerance of the curve,
@@ -71,7 +73,7 @@ double DistanceToChord(drawing::Point p, drawing::Point a, drawing::Point b) {
 bool ChordHolds(Sample a, Sample b, const std::optional<drawing::Point> (&inside)[3],
                 double tolerance) {
   for (const std::optional<drawing::Point>& p : inside) {
-    if (!p || DistanceToChord(*p, a.p, b.p) > tolerance / 2) return false;
+    if (!p || FartherFromChord(*p, a.p, b.p, tolerance / 2)) return false;
   }
   return true;
 }
@@ -154,30 +156,35 @@ PlateRect HorizontalPlateRect() {
 std::vector<Polyline> TraceOnPlate(const FaceCurve& curve, const std::vector<double>& cuts,
                                    const PlateRect& plate, double tolerance, bool periodic) {
   std::vector<Polyline> lines;
+  if (cuts.empty()) return lines;
   bool joined = false;  // whether the last part ended on the plate
+  // The curve at each cut, found once: a span's end is the next one's start.
+  const std::optional<drawing::Point> atFirstCut = curve(cuts.front());
+  std::optional<drawing::Point> atCut = atFirstCut;
   for (std::size_t i = 1; i < cuts.size(); ++i) {
     double a = cuts[i - 1];
     double b = cuts[i];
-    std::optional<drawing::Point> pa = curve(a);
-    std::optional<drawing::Point> pb = curve(b);
+    std::optional<drawing::Point> pa = atCut;
+    std::optional<drawing::Point> pb = atCut = curve(b);
     // A span whose shadow begins or ends at a cut, on the plate, starts or
     // stops where the shadow does.
     if (b > a && (!pa || !pb) && OnPlate(curve, plate, (a + b) / 2)) {
       if (!pa) pa = curve(a = FirstWithShadow(curve, a, (a + b) / 2));
       if (!pb) pb = curve(b = FirstWithShadow(curve, b, (a + b) / 2));
     }
-    const bool on = b > a && pa && pb && OnPlate(curve, plate, (a + b) / 2);
+    std::optional<drawing::Point> middle;
+    const bool on = b > a && pa && pb && (middle = curve((a + b) / 2)) && plate.Holds(*middle);
     if (!on) {
       joined = false;
       continue;
     }
     if (!joined) lines.push_back({SnapToEdge(*pa, plate)});
-    AppendChords(curve, {a, lines.back().back()}, {b, SnapToEdge(*pb, plate)}, curve((a + b) / 2),
-                 tolerance, 0, lines.back());
+    AppendChords(curve, {a, lines.back().back()}, {b, SnapToEdge(*pb, plate)}, middle, tolerance, 0,
+                 lines.back());
     joined = true;
   }
-  const bool runsOverTheEnd = periodic && cuts.size() > 1 && OnPlate(curve, plate, cuts.front()) &&
-                              OnPlate(curve, plate, cuts.back());
+  const bool runsOverTheEnd = periodic && cuts.size() > 1 && atFirstCut &&
+                              plate.Holds(*atFirstCut) && atCut && plate.Holds(*atCut);
   if (!runsOverTheEnd || lines.empty()) return lines;
   if (lines.size() == 1) {
     // The whole closed curve: its end is its start, whatever the last

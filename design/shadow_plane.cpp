@@ -7,15 +7,6 @@
 
 namespace design {
 
-std::optional<drawing::Point> ShadowOnPlane(const Plane& face, const Vec3& point, const Vec3& sun) {
-  const double toward = Dot(sun, face.normal);
-  if (sun.up <= 0 || toward <= 0) return std::nullopt;
-  const double height = Dot(point - face.origin, face.normal);
-  if (height < 0) return std::nullopt;
-  const Vec3 onFace = point - (height / toward) * sun - face.origin;
-  return drawing::Point{Dot(onFace, face.xAxis), Dot(onFace, face.yAxis)};
-}
-
 // The shadow's x is px - h (s.X)/(s.n), with px the point's own x and h
 // its height over the face, so it lies right of the line x = c where
 // s.((px - c) n - h X) >= 0, the sun being in front of the face; and so

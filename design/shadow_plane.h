@@ -25,8 +25,16 @@ struct Plane {
 // for a sun in the unit direction `sun`: the point moved away from the sun
 // until it meets the face. There is no shadow when the sun is below the
 // horizon, behind the face or grazing it, or when the point lies behind
-// the face.
-std::optional<drawing::Point> ShadowOnPlane(const Plane& face, const Vec3& point, const Vec3& sun);
+// the face. Inline: a trace asks for thousands.
+inline std::optional<drawing::Point> ShadowOnPlane(const Plane& face, const Vec3& point,
+                                                   const Vec3& sun) {
+  const double toward = Dot(sun, face.normal);
+  if (sun.up <= 0 || toward <= 0) return std::nullopt;
+  const double height = Dot(point - face.origin, face.normal);
+  if (height < 0) return std::nullopt;
+  const Vec3 onFace = point - (height / toward) * sun - face.origin;
+  return drawing::Point{Dot(onFace, face.xAxis), Dot(onFace, face.yAxis)};
+}
 
 // The four planes through `point` and the lines of the plate's edges
 // (left, right, bottom, top), each given by its normal on the plate's side:

@@ -15,11 +15,6 @@ SunPath::SunPath(double latitude, double declination)
       cosD_(std::cos(declination * DegToRad)),
       sinD_(std::sin(declination * DegToRad)) {}
 
-Vec3 SunPath::At(double hourAngle) const {
-  const double h = hourAngle * DegToRad;
-  return (cosD_ * std::cos(h)) * meridian_ + (cosD_ * std::sin(h)) * west_ + sinD_ * pole_;
-}
-
 // a cos H + b sin H + c = 0 is cos(H - alpha) = -c / r with r = hypot(a, b).
 std::vector<double> SunPath::SquareTo(const Vec3& v) const {
   const double a = cosD_ * Dot(meridian_, v);

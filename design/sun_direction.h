@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cmath>
 #include <vector>
 
+#include "design/deg_to_rad.h"
 #include "design/sky_vector.h"
 
 namespace design {
@@ -17,8 +19,12 @@ class SunPath {
  public:
   SunPath(double latitude, double declination);
 
-  // The unit vector toward the sun at hour angle H, degrees.
-  Vec3 At(double hourAngle) const;
+  // The unit vector toward the sun at hour angle H, degrees. Inline: a
+  // trace asks for thousands.
+  Vec3 At(double hourAngle) const {
+    const double h = hourAngle * DegToRad;
+    return (cosD_ * std::cos(h)) * meridian_ + (cosD_ * std::sin(h)) * west_ + sinD_ * pole_;
+  }
 
   // The hour angles in [-180, 180] at which the sun's direction is square
   // to `v` (Dot(s(H), v) = 0): where the sun crosses the plane through the

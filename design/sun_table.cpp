@@ -16,7 +16,9 @@ std::array<double, 4> CubicWeights(double u) {
 }
 
 // The sun at `offset` node steps into `nodes`, or none too near either end.
-std::optional<MeanSun> Interpolate(const MeanSun* nodes, int count, double offset) {
+// Read thousands of times a trace: inlined, its result stays in registers.
+[[gnu::always_inline]] inline std::optional<MeanSun> Interpolate(const MeanSun* nodes, int count,
+                                                                 double offset) {
   const int i = static_cast<int>(std::floor(offset));
   if (i < 1 || i + 2 >= count) return std::nullopt;
   const std::array<double, 4> w = CubicWeights(offset - i);
@@ -39,7 +41,9 @@ constexpr int kFebruary28 = 58;
 // read from the nodes' means, one interpolation instead of one a year.
 class SunTable {
  public:
-  SunTable() {
+  // Built once, on the first call, out of line: inlined, its loops would
+  // weigh down every call with their registers.
+  [[gnu::noinline]] SunTable() {
     for (int k = 0; k < kMeanNodes; ++k) {
       for (int index = 0; index < kMeanCycleYears; ++index) {
         const int leapShift = IsLeapYear(kMeanCycleFirstYear + index) ? 1 : 0;
@@ -83,6 +87,25 @@ class SunTable {
   MeanSun fromMarch_[kMeanNodes]{};
 };
 
+// The cycle's mean sun read year by year, where its means' nodes will not
+// do: on the 28th of February, which lasts two days in a leap year, and
+// near the table's ends. Out of line, for the same reason as the table's
+// building.
+[[gnu::noinline]] MeanSun MeanYearByYear(const SunTable& table, int whole, double part,
+                                         double hoursUt) {
+  MeanSun sum{0, 0};
+  for (int index = 0; index < kMeanCycleYears; ++index) {
+    const bool leap = IsLeapYear(kMeanCycleFirstYear + index);
+    const double dayLength = leap && whole == kFebruary28 ? 48 : 24;
+    const double daysIn = whole + (leap && whole > kFebruary28 ? 1 : 0) +
+                          (hoursUt + part * dayLength) / 24;
+    const MeanSun sun = table.At(index, daysIn);
+    sum.declination += sun.declination;
+    sum.equationOfTime += sun.equationOfTime;
+  }
+  return {sum.declination / kMeanCycleYears, sum.equationOfTime / kMeanCycleYears};
+}
+
 }  // namespace
 
 // The same moments as MeanSunOnDay's, counted from each year's 1st of
@@ -95,17 +118,7 @@ MeanSun TabulatedMeanSunOnDay(double dayOfYear, double hoursUt) {
   if (whole != kFebruary28) {
     if (const auto sun = table.MeanAt(whole, (hoursUt + part * 24) / 24)) return *sun;
   }
-  MeanSun sum{0, 0};
-  for (int index = 0; index < kMeanCycleYears; ++index) {
-    const bool leap = IsLeapYear(kMeanCycleFirstYear + index);
-    const double dayLength = leap && whole == kFebruary28 ? 48 : 24;
-    const double daysIn = whole + (leap && whole > kFebruary28 ? 1 : 0) +
-                          (hoursUt + part * dayLength) / 24;
-    const MeanSun sun = table.At(index, daysIn);
-    sum.declination += sun.declination;
-    sum.equationOfTime += sun.equationOfTime;
-  }
-  return {sum.declination / kMeanCycleYears, sum.equationOfTime / kMeanCycleYears};
+  return MeanYearByYear(table, whole, part, hoursUt);
 }
 
 }  // namespace design
