@@ -72,8 +72,9 @@ PlateRect BorderRect() { return {-kBorderHalfWidth, kBorderHalfWidth, kBorderBot
 
 bool TryMarkText(PlacedTexts& sink, MarkKind kind, const std::string& text, double rotation,
                  Point centre, const PlateRect& area) {
-  const Point at = drawing::InsertionForCentre(centre, kHeight, rotation);
-  if (!sink.Fits(drawing::OutlineOfText(text, kHeight, rotation, at.x, at.y), area)) return false;
+  const drawing::TextTurn turn(rotation);
+  const Point at = drawing::InsertionForCentre(centre, kHeight, turn);
+  if (!sink.Fits(drawing::OutlineOfText(text, kHeight, turn, at.x, at.y), area)) return false;
   sink.AddMarkText(kind, text, rotation, at.x, at.y);
   return true;
 }
