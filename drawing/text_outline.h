@@ -38,7 +38,7 @@ struct OutlineBox {
 OutlineBox BoxOf(const TextOutline& outline);
 bool BoxesMeet(const OutlineBox& a, const OutlineBox& b);
 
-// Where to put a text of `height` turned by `rotation` so that its box is
+// Where to put a text of `height` turned by `turn` so that its box is
 // centred on `centre`.
 Point InsertionForCentre(Point centre, double height, const TextTurn& turn);
 
