@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -101,22 +103,30 @@ constexpr std::array<char, 200> kDigitPairs = [] {
 }();
 
 void SetEighteenDigits(std::uint64_t number, int exponent, Digits& d) {
-  for (std::size_t i = Digits::kMax; i > 0; i -= 2) {
-    const std::size_t pair = 2 * static_cast<std::size_t>(number % 100);
-    d.digit[i - 2] = kDigitPairs[pair];
-    d.digit[i - 1] = kDigitPairs[pair + 1];
-    number /= 100;
-  }
+  DigitsBefore(d.digit.data() + Digits::kMax, number, Digits::kMax);
   d.count = Digits::kMax;
   while (d.count > 0 && d.digit[static_cast<std::size_t>(d.count - 1)] == '0') --d.count;
   d.exponent = exponent;
 }
 
-bool ReadDigitsExactly(double value, Digits& d) {
+}  // namespace
+
+char* DigitsBefore(char* end, std::uint64_t number, int width) {
+  for (; width >= 2; width -= 2) {
+    const std::size_t pair = 2 * static_cast<std::size_t>(number % 100);
+    number /= 100;
+    end -= 2;
+    std::memcpy(end, &kDigitPairs[pair], 2);
+  }
+  if (width == 1) *--end = static_cast<char>('0' + number % 10);
+  return end;
+}
+
+std::optional<EighteenDigits> ReadEighteenDigits(double value) {
   const auto bits = std::bit_cast<std::uint64_t>(value);
   const int biasedExponent = static_cast<int>(bits >> 52 & 0x7ff);
   // Zeros, subnormals, infinities and NaN lie outside the range anyway.
-  if (biasedExponent == 0 || biasedExponent == 0x7ff) return false;
+  if (biasedExponent == 0 || biasedExponent == 0x7ff) return std::nullopt;
   const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
   const int e = biasedExponent - 1075;
   // First guess 10^(power - 1) <= |value| < 10^(power + 1), from the binary
@@ -126,7 +136,7 @@ bool ReadDigitsExactly(double value, Digits& d) {
   for (;;) {
     const int k = Digits::kMax - power;
     const int shift = -(k + e);
-    if (k < 0 || k > kMaxScale || shift <= 0 || shift >= 120) return false;
+    if (k < 0 || k > kMaxScale || shift <= 0 || shift >= 120) return std::nullopt;
     const Wide scaled = Wide{mantissa} * kPowersOfFive[static_cast<std::size_t>(k)];
     std::uint64_t whole = static_cast<std::uint64_t>(scaled >> shift);
     if (whole >= kEighteenDigits || whole < kSeventeenDigits) {
@@ -140,10 +150,11 @@ bool ReadDigitsExactly(double value, Digits& d) {
       whole /= 10;
       ++power;
     }
-    SetEighteenDigits(whole, power, d);
-    return true;
+    return EighteenDigits{whole, power};
   }
 }
+
+namespace {
 
 void AppendExponent(std::string& out, int power) {
   std::array<char, 8> text{};
@@ -159,7 +170,11 @@ void RoundTo(Digits& d, int keep) {
 
 Digits ReadDigits(double value) {
   Digits d;
-  if (value == 0.0 || ReadDigitsExactly(value, d)) return d;
+  if (value == 0.0) return d;
+  if (const std::optional<EighteenDigits> exact = ReadEighteenDigits(value)) {
+    SetEighteenDigits(exact->digits, exact->exponent, d);
+    return d;
+  }
   std::array<char, kProbeDigits + 16> scratch{};
   std::array<char, kProbeDigits> probe{};
   d.exponent = Scientific(value, kProbeDigits, scratch, probe.data());

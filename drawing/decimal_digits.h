@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +27,19 @@ struct Digits {
 // The first 18 significant digits of |value|, rounded to the nearest with a
 // half rounding up. Ties are decided on the exact binary value.
 Digits ReadDigits(double value);
+
+// The same 18 digits as one integer, 10^17 up to 10^18 - 1, with the same
+// exponent, worked out in integers; none for zero and outside 1e-10 to
+// 1e18, where ReadDigits prints the digits instead.
+struct EighteenDigits {
+  std::uint64_t digits;
+  int exponent;
+};
+std::optional<EighteenDigits> ReadEighteenDigits(double value);
+
+// Writes the last `width` decimal digits of `number`, zeros in front,
+// ending just before `end`; returns where they begin.
+char* DigitsBefore(char* end, std::uint64_t number, int width);
 
 // Rounds `d` to its first `keep` digits (none when `keep` is negative), a
 // dropped 5 or more rounding up, and drops trailing zeros.

@@ -117,24 +117,24 @@ void DxfWriter::LineRecord(const char* layer, double startX, double startY, doub
                            double endY, const char* colour) {
   EntityStart(DxfLines, "LINE", layer, colour);
   if (lastEnd_ && lastEnd_->x == startX && lastEnd_->y == startY) {
-    Group(DxfLines, "10", lastEnd_->xText);
-    Group(DxfLines, "20", lastEnd_->yText);
+    Group(DxfLines, "10", lastEnd_->xText.View());
+    Group(DxfLines, "20", lastEnd_->yText.View());
   } else {
-    Group(DxfLines, "10", LengthText(startX));
-    Group(DxfLines, "20", LengthText(startY));
+    Group(DxfLines, "10", LengthText(startX).View());
+    Group(DxfLines, "20", LengthText(startY).View());
   }
   lastEnd_ = FormattedPoint{endX, endY, LengthText(endX), LengthText(endY)};
-  Group(DxfLines, "11", lastEnd_->xText);
-  Group(DxfLines, "21", lastEnd_->yText);
+  Group(DxfLines, "11", lastEnd_->xText.View());
+  Group(DxfLines, "21", lastEnd_->yText.View());
 }
 
-std::string DxfWriter::LengthText(double drawingUnits) const {
-  if (!gnomonLength_) return FormatCoordinate(drawingUnits);
-  return FormatCoordinate(drawingUnits * gnomonLength_->value);
+drawing::NumberText DxfWriter::LengthText(double drawingUnits) const {
+  if (!gnomonLength_) return CoordinateText(drawingUnits);
+  return CoordinateText(drawingUnits * gnomonLength_->value);
 }
 
-std::string DxfWriter::TextHeight(double height, const char* heightText) const {
-  if (!gnomonLength_) return heightText;
+drawing::NumberText DxfWriter::TextHeight(double height, const char* heightText) const {
+  if (!gnomonLength_) return drawing::NumberText(heightText);
   return LengthText(height);
 }
 
@@ -149,16 +149,17 @@ void DxfWriter::AddSubHourLine(double startX, double startY, double endX, double
 void DxfWriter::AddArc(double centreX, double centreY, double radius, double startAngle,
                        double endAngle) {
   EntityStart(DxfLines, "ARC");
-  Group(DxfLines, "10", LengthText(centreX));
-  Group(DxfLines, "20", LengthText(centreY));
-  Group(DxfLines, "40", LengthText(radius));
-  Group(DxfLines, "50", FormatCoordinate(startAngle));
-  Group(DxfLines, "51", FormatCoordinate(endAngle));
+  Group(DxfLines, "10", LengthText(centreX).View());
+  Group(DxfLines, "20", LengthText(centreY).View());
+  Group(DxfLines, "40", LengthText(radius).View());
+  Group(DxfLines, "50", CoordinateText(startAngle).View());
+  Group(DxfLines, "51", CoordinateText(endAngle).View());
 }
 
 void DxfWriter::AddText(const std::string& text, double rotation, double x, double y) {
   EntityStart(DxfLines, "TEXT");
-  TextRecord(TextHeight(drawing::kTextHeight, drawing::kTextHeightText), text, rotation, x, y);
+  TextRecord(TextHeight(drawing::kTextHeight, drawing::kTextHeightText).View(), text, rotation, x,
+             y);
 }
 
 void DxfWriter::AddMarkLine(drawing::MarkKind kind, double startX, double startY, double endX,
@@ -171,21 +172,21 @@ void DxfWriter::AddMarkCircle(drawing::MarkKind kind, double centreX, double cen
                               double radius) {
   const MarkStyle style = StyleOf(kind);
   EntityStart(DxfLines, "CIRCLE", style.layer, style.colour);
-  Group(DxfLines, "10", LengthText(centreX));
-  Group(DxfLines, "20", LengthText(centreY));
-  Group(DxfLines, "40", LengthText(radius));
+  Group(DxfLines, "10", LengthText(centreX).View());
+  Group(DxfLines, "20", LengthText(centreY).View());
+  Group(DxfLines, "40", LengthText(radius).View());
 }
 
 void DxfWriter::AddMarkText(drawing::MarkKind kind, const std::string& text, double rotation,
                             double x, double y) {
   const MarkStyle style = StyleOf(kind);
   EntityStart(DxfLines, "TEXT", style.layer, style.colour);
-  TextRecord(TextHeight(drawing::kMarkTextHeight, drawing::kMarkTextHeightText), text, rotation,
-             x, y);
+  TextRecord(TextHeight(drawing::kMarkTextHeight, drawing::kMarkTextHeightText).View(), text,
+             rotation, x, y);
 }
 
-void DxfWriter::TextRecord(const std::string& height, const std::string& text, double rotation, double x,
-                           double y) {
+void DxfWriter::TextRecord(std::string_view height, const std::string& text, double rotation,
+                           double x, double y) {
   Group(DxfLines, "40", height);
   Group(DxfLines, "50", FormatGeneral(rotation));
   Group(DxfLines, "72", kCentred);
@@ -195,10 +196,10 @@ void DxfWriter::TextRecord(const std::string& height, const std::string& text, d
   } else {
     Group(DxfLines, "1", EscapedText(text));
   }
-  Group(DxfLines, "10", LengthText(x));
-  Group(DxfLines, "20", LengthText(y));
-  Group(DxfLines, "11", LengthText(x));
-  Group(DxfLines, "21", LengthText(y));
+  Group(DxfLines, "10", LengthText(x).View());
+  Group(DxfLines, "20", LengthText(y).View());
+  Group(DxfLines, "11", LengthText(x).View());
+  Group(DxfLines, "21", LengthText(y).View());
 }
 
 std::string DxfWriter::Bytes() const {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "drawing/drawing_document.h"
+#include "drawing/fixed_text.h"
 #include "drawing/print_length.h"
 #include "dxf/line_buffer.h"
 
@@ -46,12 +47,12 @@ class DxfWriter : public drawing::DrawingDocument {
   void LineRecord(const char* layer, double startX, double startY, double endX, double endY,
                   const char* colour);
   // A TEXT entity's groups after its layer and colour.
-  void TextRecord(const std::string& height, const std::string& text, double rotation, double x,
+  void TextRecord(std::string_view height, const std::string& text, double rotation, double x,
                   double y);
   // A length or coordinate in the coordinate form, at true size when scaled.
-  std::string LengthText(double drawingUnits) const;
+  drawing::NumberText LengthText(double drawingUnits) const;
   // `heightText` unscaled; scaled through the coordinate form.
-  std::string TextHeight(double height, const char* heightText) const;
+  drawing::NumberText TextHeight(double height, const char* heightText) const;
 
   std::optional<drawing::PrintLength> gnomonLength_;
   // A dial with every mark writes about 140 KB of entities; a few times that
@@ -61,7 +62,7 @@ class DxfWriter : public drawing::DrawingDocument {
   // and its coordinates need not be formatted again.
   struct FormattedPoint {
     double x, y;
-    std::string xText, yText;
+    drawing::NumberText xText, yText;
   };
   std::optional<FormattedPoint> lastEnd_;
 };

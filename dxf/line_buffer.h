@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
-#include <string>
+#include <cstddef>
+#include <cstring>
+#include <memory>
 #include <string_view>
 
 namespace dxf {
@@ -11,37 +13,63 @@ namespace dxf {
 class LineBuffer {
  public:
   LineBuffer() = default;
-  // Room for `capacity` bytes set aside at once. Memory that large comes
-  // straight from the system and costs nothing until written, whereas
-  // growing by doubling copies the text into fresh pages at every step.
-  explicit LineBuffer(std::size_t capacity) { text_.reserve(capacity); }
+  // Room for `capacity` bytes set aside at once, and left as it comes:
+  // memory that large comes straight from the system and costs nothing
+  // until written, whereas growing by doubling copies the text into fresh
+  // pages at every step, and clearing it first would touch every page.
+  explicit LineBuffer(std::size_t capacity) { Reserve(capacity); }
 
   void Add(std::string_view line) {
-    text_ += line;
-    text_ += "\r\n";
+    char* out = Extend(line.size() + 2);
+    out = Copy(line, out);
+    EndLine(out);
   }
 
   // Two lines at once, as a DXF group's code and value come: one growth of
-  // the text instead of four appends, for the tens of thousands of groups
-  // of a drawing with every mark.
+  // the text for the tens of thousands of groups of a drawing with every
+  // mark.
   void Add(std::string_view first, std::string_view second) {
-    const std::size_t at = text_.size();
-    text_.resize(at + first.size() + second.size() + 4);
-    char* out = std::copy(first.begin(), first.end(), text_.data() + at);
-    *out++ = '\r';
-    *out++ = '\n';
-    out = std::copy(second.begin(), second.end(), out);
-    *out++ = '\r';
-    *out = '\n';
+    char* out = Extend(first.size() + second.size() + 4);
+    out = Copy(first, out);
+    out = EndLine(out);
+    out = Copy(second, out);
+    EndLine(out);
   }
 
   // The lines joined, each followed by CR LF, the last one included.
-  const std::string& Text() const { return text_; }
+  std::string_view Text() const { return {text_.get(), size_}; }
 
  private:
+  static char* Copy(std::string_view text, char* out) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+  }
+  static char* EndLine(char* out) {
+    out[0] = '\r';
+    out[1] = '\n';
+    return out + 2;
+  }
+
+  // Room for `count` more bytes after the text; returns where they start.
+  char* Extend(std::size_t count) {
+    if (size_ + count > capacity_) Reserve(std::max(2 * capacity_, size_ + count));
+    char* at = text_.get() + size_;
+    size_ += count;
+    return at;
+  }
+
+  void Reserve(std::size_t capacity) {
+    std::unique_ptr<char[]> larger = std::make_unique_for_overwrite<char[]>(capacity);
+    if (size_ > 0) std::memcpy(larger.get(), text_.get(), size_);
+    text_ = std::move(larger);
+    capacity_ = capacity;
+  }
+
   // Kept joined: a drawing of thousands of chords adds tens of thousands of
   // lines.
-  std::string text_;
+  std::unique_ptr<char[]> text_;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
 };
 
 }  // namespace dxf

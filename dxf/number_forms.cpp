@@ -11,7 +11,20 @@ namespace dxf {
 
 using drawing::Digits;
 
-std::string FormatCoordinate(double value) { return drawing::FixedForm(value, 10, 10); }
+namespace {
+
+constexpr int kCoordinatePrecision = 10;
+constexpr int kCoordinateDecimals = 10;
+
+}  // namespace
+
+std::string FormatCoordinate(double value) {
+  return std::string(CoordinateText(value).View());
+}
+
+drawing::NumberText CoordinateText(double value) {
+  return drawing::FixedText(value, kCoordinatePrecision, kCoordinateDecimals);
+}
 
 std::string FormatGeneral(double value) {
   if (value == 0.0) return "0";

@@ -1,4 +1,5 @@
 #include "dxf/dxf_writer.h"
+#include "dxf/line_buffer.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,22 @@ TEST(DxfWriter, FramesTheEntitiesSectionAndEndsEveryLineInCrLf) {
   for (const std::string& line : lines) expected += line + "\r\n";
   EXPECT_EQ(writer.Bytes(), expected);
   for (char c : writer.Bytes()) EXPECT_TRUE(c > 0 && c < 127) << int(c);
+}
+
+// The text outgrows the room set aside (and a buffer with none), keeping
+// every line it had.
+TEST(LineBuffer, KeepsEveryLineAsItGrows) {
+  for (const std::size_t room : {std::size_t{0}, std::size_t{3}}) {
+    dxf::LineBuffer lines(room);
+    std::string expected;
+    for (int i = 0; i < 1000; ++i) {
+      const std::string number = std::to_string(i);
+      lines.Add(number);
+      lines.Add("10", number + ".5");
+      expected += number + "\r\n10\r\n" + number + ".5\r\n";
+    }
+    EXPECT_EQ(lines.Text(), expected) << "room " << room;
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "drawing/decimal_digits.h"
+#include "drawing/fixed_text.h"
 #include "dxf/number_forms.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +162,38 @@ TEST(ReadDigits, AgreesWithEveryDigitOfTheExactValue) {
     const drawing::Digits d = drawing::ReadDigits(value);
     ASSERT_EQ(d.Text(), expected) << value;
     ASSERT_EQ(d.exponent, exponent) << value;
+  }
+}
+
+// The in-place text must be FixedForm's to the last character, for every
+// form the drawing uses: the values a drawing holds, their neighbours at a
+// rounding half (the 11th digit a 5 after the 18 are rounded), the carries
+// into a new digit and into the exponent form, and the tiny and huge ones
+// that take the digit path.
+TEST(FixedText, WritesWhatFixedFormWrites) {
+  std::mt19937_64 random(1213);
+  std::uniform_real_distribution<double> mantissa(1, 10);
+  std::uniform_int_distribution<int> power(-16, 21);
+  std::uniform_int_distribution<std::int64_t> whole(0, std::int64_t{1} << 40);
+  std::vector<double> values = {0.0,          -0.0,        0.00000000005, -0.00000000005,
+                                9999999999.9, 99999.99999999999, 0.99999999995, 1e-300,
+                                5e-324,       1e300,       HUGE_VAL,      std::nan("")};
+  for (int i = 0; i < 20000; ++i) {
+    const double value = mantissa(random) * std::pow(10.0, power(random));
+    const double half = (static_cast<double>(whole(random)) + 0.5) * std::pow(10.0, -power(random) % 12);
+    values.insert(values.end(), {value, -value, half, std::nextafter(half, 0.0),
+                                 std::nextafter(half, 1e300), std::ldexp(value, -i % 60)});
+  }
+  const struct {
+    int precision;
+    int decimals;
+  } forms[] = {{10, 10}, {15, 4}, {15, 2}, {15, 0}, {15, 18}, {17, 3}};
+  for (const auto& form : forms) {
+    for (const double value : values) {
+      ASSERT_EQ(drawing::FixedText(value, form.precision, form.decimals).View(),
+                drawing::FixedForm(value, form.precision, form.decimals))
+          << value << " precision " << form.precision << " decimals " << form.decimals;
+    }
   }
 }
 
