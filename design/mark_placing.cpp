@@ -50,9 +50,14 @@ std::vector<Station> Stations(const std::vector<Polyline>& chains) {
       const double dy = chain[i].y - chain[i - 1].y;
       const double length = std::hypot(dx, dy);
       if (length == 0) continue;
-      for (double s = carried; s < length; s += kStationStep) {
-        stations.push_back({{chain[i - 1].x + dx * s / length, chain[i - 1].y + dy * s / length},
-                            Degrees(dx, dy)});
+      // The chord's one direction, worked out only for a chord that
+      // carries a station: an arc tangent costs more than the rest.
+      if (carried < length) {
+        const double direction = Degrees(dx, dy);
+        for (double s = carried; s < length; s += kStationStep) {
+          stations.push_back(
+              {{chain[i - 1].x + dx * s / length, chain[i - 1].y + dy * s / length}, direction});
+        }
       }
       carried = std::fmod(carried - length, kStationStep);
       if (carried < 0) carried += kStationStep;
@@ -67,8 +72,9 @@ PlateRect BorderRect() { return {-kBorderHalfWidth, kBorderHalfWidth, kBorderBot
 
 bool TryMarkText(PlacedTexts& sink, MarkKind kind, const std::string& text, double rotation,
                  Point centre, const PlateRect& area) {
-  const Point at = drawing::InsertionForCentre(centre, kHeight, rotation);
-  if (!sink.Fits(drawing::OutlineOfText(text, kHeight, rotation, at.x, at.y), area)) return false;
+  const drawing::TextTurn turn(rotation);
+  const Point at = drawing::InsertionForCentre(centre, kHeight, turn);
+  if (!sink.Fits(drawing::OutlineOfText(text, kHeight, turn, at.x, at.y), area)) return false;
   sink.AddMarkText(kind, text, rotation, at.x, at.y);
   return true;
 }

@@ -42,18 +42,14 @@ bool PlacedTexts::Fits(const drawing::TextOutline& outline, const PlateRect& are
   for (const drawing::Point& corner : outline) {
     if (!area.Holds(corner)) return false;
   }
-  const drawing::OutlineBox box = drawing::BoxOf(outline);
-  for (std::size_t i = 0; i < outlines_.size(); ++i) {
-    if (drawing::BoxesMeet(box, boxes_[i]) && drawing::OutlinesOverlap(outline, outlines_[i])) {
-      return false;
-    }
-  }
-  return true;
+  return !boxes_.AnyMeeting(drawing::BoxOf(outline), [&](std::size_t i) {
+    return drawing::OutlinesOverlap(outline, outlines_[i]);
+  });
 }
 
 void PlacedTexts::Remember(const drawing::TextOutline& outline) {
   outlines_.push_back(outline);
-  boxes_.push_back(drawing::BoxOf(outline));
+  boxes_.Add(drawing::BoxOf(outline));
 }
 
 }  // namespace design

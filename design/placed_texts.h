@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "design/plate_trace.h"
+#include "drawing/box_grid.h"
 #include "drawing/drawing_sink.h"
 #include "drawing/text_outline.h"
 
@@ -42,9 +43,10 @@ class PlacedTexts : public drawing::DrawingSink {
 
   drawing::DrawingSink& target_;
   std::vector<drawing::TextOutline> outlines_;
-  // Each outline's box, kept beside it: a label's search for a free place
-  // meets every placed text many times.
-  std::vector<drawing::OutlineBox> boxes_;
+  // Each outline's box, filed by where it lies: a label's search for a
+  // free place asks many times, and only the texts near it can be in its
+  // way.
+  drawing::BoxGrid boxes_;
 };
 
 }  // namespace design

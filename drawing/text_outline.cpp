@@ -40,12 +40,22 @@ bool SeparatedAlongSidesOf(const TextOutline& a, const TextOutline& b) {
 
 }  // namespace
 
+TextTurn::TextTurn(double rotation) {
+  const double radians = rotation * std::numbers::pi / 180;
+  cos = std::cos(radians);
+  sin = std::sin(radians);
+}
+
 TextOutline OutlineOfText(std::string_view text, double height, double rotation, double x,
                           double y) {
+  return OutlineOfText(text, height, TextTurn(rotation), x, y);
+}
+
+TextOutline OutlineOfText(std::string_view text, double height, const TextTurn& turn, double x,
+                          double y) {
   const double halfWidth = 0.5 * kAdvancePerCharacter * height * static_cast<double>(text.size());
-  const double radians = rotation * std::numbers::pi / 180;
-  const double c = std::cos(radians);
-  const double s = std::sin(radians);
+  const double c = turn.cos;
+  const double s = turn.sin;
   const auto corner = [&](double along, double across) {
     return Point{x + along * c - across * s, y + along * s + across * c};
   };
@@ -70,10 +80,9 @@ bool BoxesMeet(const OutlineBox& a, const OutlineBox& b) {
   return !(a.right < b.left || b.right < a.left || a.top < b.bottom || b.top < a.bottom);
 }
 
-Point InsertionForCentre(Point centre, double height, double rotation) {
-  const double radians = rotation * std::numbers::pi / 180;
+Point InsertionForCentre(Point centre, double height, const TextTurn& turn) {
   const double middle = (kAscent - kDescent) / 2 * height;
-  return {centre.x + middle * std::sin(radians), centre.y - middle * std::cos(radians)};
+  return {centre.x + middle * turn.sin, centre.y - middle * turn.cos};
 }
 
 double HalfDepth(double height) { return (kAscent + kDescent) / 2 * height; }

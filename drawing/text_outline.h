@@ -14,6 +14,16 @@ using TextOutline = std::array<Point, 4>;
 TextOutline OutlineOfText(std::string_view text, double height, double rotation, double x,
                           double y);
 
+// A turn of `rotation` degrees with its cosine and sine, worked out once
+// for a text's insertion point and its outline alike.
+struct TextTurn {
+  explicit TextTurn(double rotation);
+  double cos;
+  double sin;
+};
+TextOutline OutlineOfText(std::string_view text, double height, const TextTurn& turn, double x,
+                          double y);
+
 // Whether two outlines share any point (touching counts).
 bool OutlinesOverlap(const TextOutline& a, const TextOutline& b);
 
@@ -28,9 +38,9 @@ struct OutlineBox {
 OutlineBox BoxOf(const TextOutline& outline);
 bool BoxesMeet(const OutlineBox& a, const OutlineBox& b);
 
-// Where to put a text of `height` turned by `rotation` so that its box is
+// Where to put a text of `height` turned by `turn` so that its box is
 // centred on `centre`.
-Point InsertionForCentre(Point centre, double height, double rotation);
+Point InsertionForCentre(Point centre, double height, const TextTurn& turn);
 
 // Half the depth of a text's box across its baseline, at `height`.
 double HalfDepth(double height);
