@@ -92,16 +92,6 @@ constexpr std::array<std::uint64_t, kMaxScale + 1> kPowersOfFive = [] {
   return powers;
 }();
 
-// "00" to "99".
-constexpr std::array<char, 200> kDigitPairs = [] {
-  std::array<char, 200> pairs{};
-  for (std::size_t i = 0; i < 100; ++i) {
-    pairs[2 * i] = static_cast<char>('0' + i / 10);
-    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-  }
-  return pairs;
-}();
-
 void SetEighteenDigits(std::uint64_t number, int exponent, Digits& d) {
   DigitsBefore(d.digit.data() + Digits::kMax, number, Digits::kMax);
   d.count = Digits::kMax;
@@ -110,17 +100,6 @@ void SetEighteenDigits(std::uint64_t number, int exponent, Digits& d) {
 }
 
 }  // namespace
-
-char* DigitsBefore(char* end, std::uint64_t number, int width) {
-  for (; width >= 2; width -= 2) {
-    const std::size_t pair = 2 * static_cast<std::size_t>(number % 100);
-    number /= 100;
-    end -= 2;
-    std::memcpy(end, &kDigitPairs[pair], 2);
-  }
-  if (width == 1) *--end = static_cast<char>('0' + number % 10);
-  return end;
-}
 
 std::optional<EighteenDigits> ReadEighteenDigits(double value) {
   const auto bits = std::bit_cast<std::uint64_t>(value);

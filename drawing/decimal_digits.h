@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,9 +39,29 @@ struct EighteenDigits {
 };
 std::optional<EighteenDigits> ReadEighteenDigits(double value);
 
+// "00" to "99".
+inline constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
 // Writes the last `width` decimal digits of `number`, zeros in front,
-// ending just before `end`; returns where they begin.
-char* DigitsBefore(char* end, std::uint64_t number, int width);
+// ending just before `end`; returns where they begin. Inline: a drawing
+// writes its thousands of coordinates through it.
+inline char* DigitsBefore(char* end, std::uint64_t number, int width) {
+  for (; width >= 2; width -= 2) {
+    const std::size_t pair = 2 * static_cast<std::size_t>(number % 100);
+    number /= 100;
+    end -= 2;
+    std::memcpy(end, &kDigitPairs[pair], 2);
+  }
+  if (width == 1) *--end = static_cast<char>('0' + number % 10);
+  return end;
+}
 
 // Rounds `d` to its first `keep` digits (none when `keep` is negative), a
 // dropped 5 or more rounding up, and drops trailing zeros.

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string_view>
+
+#include "drawing/decimal_digits.h"
 
 namespace drawing {
 
@@ -24,9 +30,93 @@ class NumberText {
   std::size_t size_ = 0;
 };
 
+namespace fixed_text_internal {
+
+constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
+  std::array<std::uint64_t, 20> powers{};
+  powers[0] = 1;
+  for (std::size_t k = 1; k < powers.size(); ++k) powers[k] = powers[k - 1] * 10;
+  return powers;
+}();
+
+// The count of the last decimals (`decimals` of them), a dropped digit of 5
+// or more rounding up, as FixedForm rounds the value's 18 digits: none when
+// the text needs the exponent form or more than 19 digits.
+std::optional<std::uint64_t> CountOfLastDecimals(double value, int precision, int decimals);
+
+// The same count from the value scaled in floating point, where that
+// decides it: below 10^11 the one rounding of the product moves its
+// fraction by less than 10^-5, and the exact value's 18 digits, rounded
+// first, can move it only across the last 5 * 10^-4 below a half; a
+// fraction farther than kNearHalf from a half therefore rounds as the
+// exact digits would. None for the rest, which the integers decide.
+constexpr double kNearHalf = 1e-3;
+constexpr int kQuickPrecision = 15;
+constexpr int kQuickWholeDigits = 9;
+constexpr double kQuickScaledLimit = 1e11;
+
+constexpr std::array<double, 20> kDoublePowersOfTen = [] {
+  std::array<double, 20> powers{};
+  powers[0] = 1;
+  for (std::size_t k = 1; k < powers.size(); ++k) powers[k] = powers[k - 1] * 10;
+  return powers;
+}();
+
+inline std::optional<std::uint64_t> QuickCountOfLastDecimals(double value, int precision,
+                                                             int decimals) {
+  if (precision > kQuickPrecision || precision < decimals) return std::nullopt;
+  const double magnitude = std::fabs(value);
+  if (!(magnitude < kDoublePowersOfTen[kQuickWholeDigits])) return std::nullopt;
+  int wholeDigits = 0;
+  while (magnitude >= kDoublePowersOfTen[static_cast<std::size_t>(wholeDigits)]) ++wholeDigits;
+  const int scaleDigits = std::min(decimals, precision - wholeDigits);
+  if (scaleDigits < 0 || wholeDigits + decimals > 19) return std::nullopt;
+  const double scaled = magnitude * kDoublePowersOfTen[static_cast<std::size_t>(scaleDigits)];
+  if (!(scaled < kQuickScaledLimit)) return std::nullopt;
+  const double whole = std::floor(scaled);
+  const double fraction = scaled - whole;
+  if (std::fabs(fraction - 0.5) < kNearHalf) return std::nullopt;
+  const std::uint64_t units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+  // A carry into a digit beyond the precision turns to the exponent form.
+  if (units >= kPowersOfTen[static_cast<std::size_t>(precision)]) return std::nullopt;
+  return units * kPowersOfTen[static_cast<std::size_t>(decimals - scaleDigits)];
+}
+
+}  // namespace fixed_text_internal
+
 // FixedForm(value, precision, decimals) (drawing/decimal_digits.h), the
 // same characters, worked out in integers for the numbers a drawing is
-// made of; `precision` up to 17, `decimals` up to 18.
-NumberText FixedText(double value, int precision, int decimals);
+// made of; `precision` up to 17, `decimals` up to 18. Inline: a caller's
+// fixed form makes its divisions and loops constant, and a drawing writes
+// thousands of coordinates.
+[[gnu::always_inline]] inline NumberText FixedText(double value, int precision, int decimals) {
+  using namespace fixed_text_internal;
+  constexpr int kMostPrecision = Digits::kMax - 1;
+  constexpr int kMostDecimals = Digits::kMax;
+  std::optional<std::uint64_t> count;
+  if (precision <= kMostPrecision && decimals >= 0 && decimals <= kMostDecimals) {
+    count = QuickCountOfLastDecimals(value, precision, decimals);
+    if (!count) count = CountOfLastDecimals(value, precision, decimals);
+  }
+  if (!count) return NumberText(FixedForm(value, precision, decimals));
+  const std::uint64_t unit = kPowersOfTen[static_cast<std::size_t>(decimals)];
+  const std::uint64_t whole = *count / unit;
+  int wholeWidth = 1;
+  while (wholeWidth < 20 && whole >= kPowersOfTen[static_cast<std::size_t>(wholeWidth)]) {
+    ++wholeWidth;
+  }
+  const bool negative = *count > 0 && std::signbit(value);
+  NumberText out;
+  char* const begin = out.Begin();
+  char* end = begin + (negative ? 1 : 0) + wholeWidth + (decimals > 0 ? 1 + decimals : 0);
+  out.SetEnd(end);
+  if (decimals > 0) {
+    end = DigitsBefore(end, *count % unit, decimals);
+    *--end = '.';
+  }
+  DigitsBefore(end, whole, wholeWidth);
+  if (negative) *begin = '-';
+  return out;
+}
 
 }  // namespace drawing
