@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <string_view>
 
 #include "design/coordinate_limits.h"
 #include "design/correction_table.h"
@@ -46,19 +48,23 @@ std::string SavingText(const std::vector<Output>& outputs) {
 // Returns false when standard output failed; the files are then untouched.
 bool Save(const std::vector<Output>& outputs, DesignResult& result) {
   std::vector<platform::FileContent> files;
-  std::string forStandardOutput;
+  std::vector<const drawing::DrawingDocument*> toStandardOutput;
   for (const Output& output : outputs) {
     if (const std::string* path = std::get_if<std::string>(&output.target)) {
       files.push_back({*path, output.document->Bytes()});
-    } else if (forStandardOutput.empty()) {
-      forStandardOutput = output.document->Bytes();
     } else {
-      forStandardOutput += output.document->Bytes();
+      toStandardOutput.push_back(output.document);
     }
   }
-  const bool anyStandardOutput = files.size() < outputs.size();
-  if (anyStandardOutput) {
-    if (const int error = platform::WriteStandardOutput(forStandardOutput)) {
+  // One document kept in one piece goes out as it is; several are joined.
+  std::optional<std::string_view> inPlace;
+  if (toStandardOutput.size() == 1) inPlace = toStandardOutput.front()->BytesInPlace();
+  std::string joined;
+  if (!inPlace) {
+    for (const drawing::DrawingDocument* document : toStandardOutput) joined += document->Bytes();
+  }
+  if (!toStandardOutput.empty()) {
+    if (const int error = platform::WriteStandardOutput(inPlace ? *inPlace : joined)) {
       result.failedTarget = StandardOutput{};
       result.reason = std::strerror(error);
       return false;

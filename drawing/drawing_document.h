@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,10 @@ class DrawingDocument : public DrawingSink {
   // cannot write (the picture's), std::length_error for a template of more
   // pages than it makes. Like any allocation it may throw std::bad_alloc.
   virtual std::string Bytes() const = 0;
+  // The same bytes where the document keeps them in one piece, valid until
+  // it next changes, so that standard output is handed them without a
+  // copy; none where they must be made.
+  virtual std::optional<std::string_view> BytesInPlace() const { return std::nullopt; }
   // The format's short name, as the status line names what it saves: "DXF".
   virtual std::string_view Format() const = 0;
 };

@@ -106,10 +106,8 @@ void WriteUnitsHeader(LineBuffer& lines, drawing::LengthUnit unit) {
   Group(lines, " 0", "ENDSEC");
 }
 
-void WriteDxfFooter(LineBuffer& lines) {
-  Group(lines, " 0", "ENDSEC");
-  Group(lines, " 0", "EOF");
-}
+// The entities' section's end and the file's.
+constexpr std::string_view kDxfFooter = " 0\r\nENDSEC\r\n 0\r\nEOF\r\n";
 
 }  // namespace
 
@@ -202,19 +200,16 @@ void DxfWriter::TextRecord(std::string_view height, const std::string& text, dou
   Group(DxfLines, "21", LengthText(y).View());
 }
 
-std::string DxfWriter::Bytes() const {
-  LineBuffer header;
-  WriteDxfHeader(header);
-  if (gnomonLength_) WriteUnitsHeader(header, gnomonLength_->unit);
-  WriteEntitiesStart(header);
-  LineBuffer footer;
-  WriteDxfFooter(footer);
-  std::string bytes;
-  bytes.reserve(header.Text().size() + DxfLines.Text().size() + footer.Text().size());
-  bytes += header.Text();
-  bytes += DxfLines.Text();
-  bytes += footer.Text();
-  return bytes;
+void DxfWriter::WriteFileStart() {
+  WriteDxfHeader(DxfLines);
+  if (gnomonLength_) WriteUnitsHeader(DxfLines, gnomonLength_->unit);
+  WriteEntitiesStart(DxfLines);
 }
+
+std::optional<std::string_view> DxfWriter::BytesInPlace() const {
+  return DxfLines.TextFollowedBy(kDxfFooter);
+}
+
+std::string DxfWriter::Bytes() const { return std::string(*BytesInPlace()); }
 
 }  // namespace dxf

@@ -21,11 +21,13 @@ namespace dxf {
 class DxfWriter : public drawing::DrawingDocument {
  public:
   // One drawing unit per gnomon length, and no units stated.
-  DxfWriter() = default;
+  DxfWriter() { WriteFileStart(); }
   // At true size: every length scaled so that the gnomon's base measures
   // `gnomonLength` in its unit, which a HEADER section states for CAD
   // programs to open the drawing at that size.
-  explicit DxfWriter(drawing::PrintLength gnomonLength) : gnomonLength_(gnomonLength) {}
+  explicit DxfWriter(drawing::PrintLength gnomonLength) : gnomonLength_(gnomonLength) {
+    WriteFileStart();
+  }
 
   void AddLine(double startX, double startY, double endX, double endY) override;
   void AddSubHourLine(double startX, double startY, double endX, double endY) override;
@@ -40,9 +42,13 @@ class DxfWriter : public drawing::DrawingDocument {
                    double y) override;
 
   std::string Bytes() const override;
+  std::optional<std::string_view> BytesInPlace() const override;
   std::string_view Format() const override { return "DXF"; }
 
  private:
+  // The header, with the units when scaled, and the entities' section's
+  // start, ahead of every entity.
+  void WriteFileStart();
   // A LINE entity on `layer`.
   void LineRecord(const char* layer, double startX, double startY, double endX, double endY,
                   const char* colour);

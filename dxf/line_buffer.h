@@ -12,12 +12,12 @@ namespace dxf {
 // saving as one block in which every line ends in CR LF.
 class LineBuffer {
  public:
-  LineBuffer() = default;
+  LineBuffer() : LineBuffer(0) {}
   // Room for `capacity` bytes set aside at once, and left as it comes:
   // memory that large comes straight from the system and costs nothing
   // until written, whereas growing by doubling copies the text into fresh
   // pages at every step, and clearing it first would touch every page.
-  explicit LineBuffer(std::size_t capacity) { Reserve(capacity); }
+  explicit LineBuffer(std::size_t capacity) { Reserve(capacity + kTailRoom); }
 
   void Add(std::string_view line) {
     char* out = Extend(line.size() + 2);
@@ -39,6 +39,16 @@ class LineBuffer {
   // The lines joined, each followed by CR LF, the last one included.
   std::string_view Text() const { return {text_.get(), size_}; }
 
+  // The text with `tail` (up to kTailRoom bytes) after it, without adding
+  // it: the tail goes into the room kept after the text, where the next
+  // line added will go. A file's closing lines thus need no copy of
+  // everything before them.
+  static constexpr std::size_t kTailRoom = 64;
+  std::string_view TextFollowedBy(std::string_view tail) const {
+    std::memcpy(text_.get() + size_, tail.data(), std::min(tail.size(), kTailRoom));
+    return {text_.get(), size_ + std::min(tail.size(), kTailRoom)};
+  }
+
  private:
   static char* Copy(std::string_view text, char* out) {
     std::memcpy(out, text.data(), text.size());
@@ -52,7 +62,9 @@ class LineBuffer {
 
   // Room for `count` more bytes after the text; returns where they start.
   char* Extend(std::size_t count) {
-    if (size_ + count > capacity_) Reserve(std::max(2 * capacity_, size_ + count));
+    if (size_ + count + kTailRoom > capacity_) {
+      Reserve(std::max(2 * capacity_, size_ + count + kTailRoom));
+    }
     char* at = text_.get() + size_;
     size_ += count;
     return at;

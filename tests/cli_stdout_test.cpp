@@ -148,6 +148,26 @@ TEST_F(ToolStdout, WritesStandardOutputBesideAFileOfAnotherName) {
   EXPECT_EQ(run.out, ReadFile(picture));
 }
 
+// Standard output gets the very bytes a file would: the drawing's header,
+// with the units when scaled, every entity and its closing lines.
+TEST_F(ToolStdout, WritesToStandardOutputWhatItWritesToAFile) {
+  const std::vector<std::string> optionSets[] = {
+      {},
+      {"--gnomon-length=4in"},
+      {"--date-lines=months", "--analemma=hours", "--dual-numerals", "--gnomon-length=150mm"},
+  };
+  for (const std::vector<std::string>& options : optionSets) {
+    std::vector<std::string> toFile = {"-o", folder.File("d.dxf")};
+    toFile.insert(toFile.end(), options.begin(), options.end());
+    ASSERT_EQ(RunTool(toFile).exitCode, 0);
+    std::vector<std::string> toOutput = {"-o", "-"};
+    toOutput.insert(toOutput.end(), options.begin(), options.end());
+    const ToolRun run = RunTool(toOutput);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, ReadFile(folder.File("d.dxf"))) << options.size() << " options";
+  }
+}
+
 // The status before the save names what is saved; the window's one
 // drawing keeps its "Saving DXF File".
 TEST_F(ToolStdout, NamesTheFormatsItSaves) {

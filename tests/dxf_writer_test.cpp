@@ -115,7 +115,7 @@ TEST(DxfWriter, FramesTheEntitiesSectionAndEndsEveryLineInCrLf) {
 }
 
 // The text outgrows the room set aside (and a buffer with none), keeping
-// every line it had.
+// every line it had, and always has room for its closing lines.
 TEST(LineBuffer, KeepsEveryLineAsItGrows) {
   for (const std::size_t room : {std::size_t{0}, std::size_t{3}}) {
     dxf::LineBuffer lines(room);
@@ -127,6 +127,10 @@ TEST(LineBuffer, KeepsEveryLineAsItGrows) {
       expected += number + "\r\n10\r\n" + number + ".5\r\n";
     }
     EXPECT_EQ(lines.Text(), expected) << "room " << room;
+    // A closing tail shown after the text is not part of it.
+    EXPECT_EQ(lines.TextFollowedBy("EOF\r\n"), expected + "EOF\r\n");
+    lines.Add("next");
+    EXPECT_EQ(lines.Text(), expected + "next\r\n");
   }
 }
 
