@@ -11,6 +11,7 @@
 #include "design/deg_to_rad.h"
 #include "design/equation_of_time.h"
 #include "design/hour_lines.h"
+#include "design/nearest_chord.h"
 #include "design/nodus.h"
 #include "design/mark_placing.h"
 #include "design/plate_edge.h"
@@ -135,32 +136,6 @@ void DrawDualNumerals(PlacedTexts& sink, double latitude, double longitude, cons
       if (TryMarkText(sink, MarkKind::DualNumerals, text, rotation, centre, HorizontalPlateRect())) break;
     }
   }
-}
-
-// The direction of the chord nearest to `p`, as a unit vector; none for
-// chains without a chord of any length.
-std::optional<Point> NearestChordDirection(const std::vector<Polyline>& chains, Point p) {
-  std::optional<Point> direction;
-  double nearest = INFINITY;
-  for (const Polyline& chain : chains) {
-    for (std::size_t i = 1; i < chain.size(); ++i) {
-      const double dx = chain[i].x - chain[i - 1].x;
-      const double dy = chain[i].y - chain[i - 1].y;
-      const double length2 = dx * dx + dy * dy;
-      if (length2 == 0) continue;
-      const double f = std::clamp(
-          ((p.x - chain[i - 1].x) * dx + (p.y - chain[i - 1].y) * dy) / length2, 0.0, 1.0);
-      const double offX = p.x - chain[i - 1].x - f * dx;
-      const double offY = p.y - chain[i - 1].y - f * dy;
-      // Squared: only the order of the distances counts.
-      const double distance2 = offX * offX + offY * offY;
-      if (distance2 < nearest) {
-        nearest = distance2;
-        direction = Point{dx / std::sqrt(length2), dy / std::sqrt(length2)};
-      }
-    }
-  }
-  return direction;
 }
 
 // A tick across the analemma at each of its month `marks`; on `labelled`
