@@ -27,17 +27,19 @@ std::string EscapedText(const std::string& text) {
   return escaped;
 }
 
-constexpr const char* kLayer = "SUNDIAL";
+// Views rather than C strings: a drawing with every mark names its layers a
+// few thousand times.
+constexpr std::string_view kLayer = "SUNDIAL";
 // The sub-hour lines, so that a CAD user can hide or restyle them at once.
-constexpr const char* kSubHourLayer = "MINUTES";
-constexpr const char* kColour = "5";
-constexpr const char* kCentred = "1";
+constexpr std::string_view kSubHourLayer = "MINUTES";
+constexpr std::string_view kColour = "5";
+constexpr std::string_view kCentred = "1";
 
 // Each kind of mark on a layer of its own; the date lines of the second
 // half of the year in red, the rest in the drawing's blue.
 struct MarkStyle {
-  const char* layer;
-  const char* colour;
+  std::string_view layer;
+  std::string_view colour;
 };
 
 MarkStyle StyleOf(drawing::MarkKind kind) {
@@ -60,8 +62,8 @@ void Group(LineBuffer& lines, std::string_view code, std::string_view value) {
   lines.Add(code, value);
 }
 
-void EntityStart(LineBuffer& lines, const char* type, const char* layer = kLayer,
-                 const char* colour = kColour) {
+void EntityStart(LineBuffer& lines, std::string_view type, std::string_view layer = kLayer,
+                 std::string_view colour = kColour) {
   Group(lines, " 0", type);
   Group(lines, " 8", layer);
   Group(lines, "62", colour);
@@ -111,8 +113,8 @@ constexpr std::string_view kDxfFooter = " 0\r\nENDSEC\r\n 0\r\nEOF\r\n";
 
 }  // namespace
 
-void DxfWriter::LineRecord(const char* layer, double startX, double startY, double endX,
-                           double endY, const char* colour) {
+void DxfWriter::LineRecord(std::string_view layer, double startX, double startY, double endX,
+                           double endY, std::string_view colour) {
   EntityStart(DxfLines, "LINE", layer, colour);
   if (lastEnd_ && lastEnd_->x == startX && lastEnd_->y == startY) {
     Group(DxfLines, "10", lastEnd_->xText.View());

@@ -50,8 +50,8 @@ class DxfWriter : public drawing::DrawingDocument {
   // start, ahead of every entity.
   void WriteFileStart();
   // A LINE entity on `layer`.
-  void LineRecord(const char* layer, double startX, double startY, double endX, double endY,
-                  const char* colour);
+  void LineRecord(std::string_view layer, double startX, double startY, double endX, double endY,
+                  std::string_view colour);
   // A TEXT entity's groups after its layer and colour.
   void TextRecord(std::string_view height, const std::string& text, double rotation, double x,
                   double y);
