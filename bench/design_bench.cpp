@@ -13,6 +13,12 @@
 //   ToolProcessEveryMark, CatProcessEveryMark
 //                    the same two with --date-lines=months, --analemma=hours
 //                    and --dual-numerals: the tool is to stay within 2x cat
+//   ToolProcessEveryOption, CatProcessEveryOption
+//                    the same two with every option for dial makers
+//                    together: quarter-hour lines, a thick style, the
+//                    correction table, the month lines, the analemmas of
+//                    every drawn hour and the second numerals: the tool is
+//                    to stay within 2x cat
 //   ToolProcessWall, CatProcessWall
 //                    the same two for a wall declining to the SSW, reclining
 //                    to 70 degrees, with every option for dial makers: the
@@ -27,6 +33,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -61,6 +69,20 @@ design::DialOptions EveryMark() {
   options.dateLines = design::DateLineSet::Months;
   options.analemma = design::AnalemmaTimes::EveryHour;
   options.dualNumerals = true;
+  return options;
+}
+
+// Every option for dial makers on the level dial, as the tool's words and
+// as the run's options.
+const std::vector<std::string> kEveryOptionWords = {
+    "--minutes=15",       "--style-thickness=0.02", "--eot-table",
+    "--date-lines=months", "--analemma=hours",      "--dual-numerals"};
+
+design::DialOptions EveryOption() {
+  design::DialOptions options = EveryMark();
+  options.minuteStep = 15;
+  options.styleThickness = 0.02;
+  options.correctionTable = true;
   return options;
 }
 
@@ -175,12 +197,27 @@ void ToolProcessPdf(benchmark::State& state) {
       "/dev/null");
 }
 
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// cat copies what the design run wrote; the pair compares like with like
+// only if the tool, timed before it, wrote the same bytes.
+void CatProcessAfter(benchmark::State& state, const std::string& toolCopy,
+                     const std::string& source) {
+  const std::string copy = source + ".copy";
+  RunProcess(state, {"/bin/cat", source}, copy.c_str());
+  if (std::filesystem::exists(toolCopy) && FileBytes(toolCopy) != FileBytes(source)) {
+    state.SkipWithError("the tool wrote other bytes than the run cat copies");
+  }
+}
+
 void CatProcess(benchmark::State& state) {
   const std::string source = BenchFolder() + "/source.dxf";
   dxf::DxfWriter drawing;
   RunInto(drawing, source);
-  const std::string copy = BenchFolder() + "/copy.dxf";
-  RunProcess(state, {"/bin/cat", source}, copy.c_str());
+  CatProcessAfter(state, BenchFolder() + "/tool.dxf", source);
 }
 
 void ToolProcessEveryMark(benchmark::State& state) {
@@ -195,8 +232,21 @@ void CatProcessEveryMark(benchmark::State& state) {
   const std::string source = BenchFolder() + "/source-marks.dxf";
   dxf::DxfWriter drawing;
   RunInto(drawing, source, EveryMark());
-  const std::string copy = BenchFolder() + "/copy-marks.dxf";
-  RunProcess(state, {"/bin/cat", source}, copy.c_str());
+  CatProcessAfter(state, BenchFolder() + "/tool-marks.dxf", source);
+}
+
+void ToolProcessEveryOption(benchmark::State& state) {
+  const std::string copy = BenchFolder() + "/tool-options.dxf";
+  std::vector<std::string> args = {ZRD_CLI_PATH, "-o", "-"};
+  args.insert(args.end(), kEveryOptionWords.begin(), kEveryOptionWords.end());
+  RunProcess(state, args, copy.c_str());
+}
+
+void CatProcessEveryOption(benchmark::State& state) {
+  const std::string source = BenchFolder() + "/source-options.dxf";
+  dxf::DxfWriter drawing;
+  RunInto(drawing, source, EveryOption());
+  CatProcessAfter(state, BenchFolder() + "/tool-options.dxf", source);
 }
 
 void ToolProcessWall(benchmark::State& state) {
@@ -210,8 +260,7 @@ void CatProcessWall(benchmark::State& state) {
   const std::string source = BenchFolder() + "/source-wall.dxf";
   dxf::DxfWriter drawing;
   RunInto(drawing, source, EveryMarkOnAWall());
-  const std::string copy = BenchFolder() + "/copy-wall.dxf";
-  RunProcess(state, {"/bin/cat", source}, copy.c_str());
+  CatProcessAfter(state, BenchFolder() + "/tool-wall.dxf", source);
 }
 
 }  // namespace
@@ -226,6 +275,8 @@ BENCHMARK(ToolProcessPdf)->UseRealTime();
 BENCHMARK(CatProcess)->UseRealTime();
 BENCHMARK(ToolProcessEveryMark)->UseRealTime();
 BENCHMARK(CatProcessEveryMark)->UseRealTime();
+BENCHMARK(ToolProcessEveryOption)->UseRealTime();
+BENCHMARK(CatProcessEveryOption)->UseRealTime();
 BENCHMARK(ToolProcessWall)->UseRealTime();
 BENCHMARK(CatProcessWall)->UseRealTime();
 
