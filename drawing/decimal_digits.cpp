@@ -149,7 +149,7 @@ void RoundTo(Digits& d, int keep) {
 
 Digits ReadDigits(double value) {
   Digits d;
-  if (value == 0.0) return d;
+  if (value == 0.0 || !std::isfinite(value)) return d;
   if (const std::optional<EighteenDigits> exact = ReadEighteenDigits(value)) {
     SetEighteenDigits(exact->digits, exact->exponent, d);
     return d;
@@ -177,7 +177,13 @@ std::string ExponentForm(bool negative, const Digits& d) {
   return out;
 }
 
+std::string NonFiniteText(double value) {
+  if (std::isnan(value)) return "nan";
+  return value < 0 ? "-inf" : "inf";
+}
+
 std::string FixedForm(double value, int precision, int decimals) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
   Digits d = ReadDigits(value);
   if (d.count > 0) RoundTo(d, std::min(d.exponent + decimals, precision));
   const bool negative = std::signbit(value) && d.count > 0;

@@ -27,8 +27,13 @@ struct Digits {
 };
 
 // The first 18 significant digits of |value|, rounded to the nearest with a
-// half rounding up. Ties are decided on the exact binary value.
+// half rounding up. Ties are decided on the exact binary value. None for
+// zero or a value that is not finite.
 Digits ReadDigits(double value);
+
+// "nan", "inf" or "-inf": what the number forms write for a value that is
+// not finite, which no drawing holds, so that one that slipped in shows.
+std::string NonFiniteText(double value);
 
 // The same 18 digits as one integer, 10^17 up to 10^18 - 1, with the same
 // exponent, worked out in integers; none for zero and outside 1e-10 to

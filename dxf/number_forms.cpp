@@ -28,6 +28,7 @@ drawing::NumberText CoordinateText(double value) {
 
 std::string FormatGeneral(double value) {
   if (value == 0.0) return "0";
+  if (!std::isfinite(value)) return drawing::NonFiniteText(value);
   constexpr int kPrecision = 15;
   Digits d = drawing::ReadDigits(value);
   drawing::RoundTo(d, kPrecision);

@@ -177,7 +177,8 @@ TEST(FixedText, WritesWhatFixedFormWrites) {
   std::uniform_int_distribution<std::int64_t> whole(0, std::int64_t{1} << 40);
   std::vector<double> values = {0.0,          -0.0,        0.00000000005, -0.00000000005,
                                 9999999999.9, 99999.99999999999, 0.99999999995, 1e-300,
-                                5e-324,       1e300,       HUGE_VAL,      std::nan("")};
+                                5e-324,       1e300,       HUGE_VAL,      -HUGE_VAL,
+                                std::nan("")};
   for (const double power : {1.0, 10.0, 100.0, 1e8, 1e9, 1e10, 1e15}) {
     values.insert(values.end(), {power, std::nextafter(power, 0.0), std::nextafter(power, 1e300)});
   }
@@ -210,6 +211,21 @@ TEST(FixedText, WritesWhatFixedFormWrites) {
                 drawing::FixedForm(value, form.precision, form.decimals))
           << value << " precision " << form.precision << " decimals " << form.decimals;
     }
+  }
+}
+
+// A value that is not finite has no digits to read: it is named, so that
+// one that slipped into a drawing shows.
+TEST(NumberForms, NameAValueThatIsNotFinite) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {{std::nan(""), "nan"}, {HUGE_VAL, "inf"}, {-HUGE_VAL, "-inf"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(dxf::FormatCoordinate(c.value), c.text);
+    EXPECT_EQ(dxf::FormatGeneral(c.value), c.text);
+    EXPECT_EQ(drawing::FormatFixed(c.value, 2), c.text);
+    EXPECT_EQ(drawing::ReadDigits(c.value).count, 0);
   }
 }
 
