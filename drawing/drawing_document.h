@@ -12,9 +12,10 @@ namespace drawing {
 class DrawingDocument : public DrawingSink {
  public:
   // The bytes of the finished file. A format that cannot hold this drawing
-  // throws a std::logic_error saying why: std::domain_error for a number it
-  // cannot write (the picture's), std::length_error for a template of more
-  // pages than it makes. Like any allocation it may throw std::bad_alloc.
+  // throws a std::logic_error saying why, here or as the entity comes:
+  // std::domain_error for a number it cannot write (the picture's, the
+  // DXF's), std::length_error for a template of more pages than it makes.
+  // Like any allocation it may throw std::bad_alloc.
   virtual std::string Bytes() const = 0;
   // The same bytes where the document keeps them in one piece, valid until
   // it next changes, so that standard output is handed them without a

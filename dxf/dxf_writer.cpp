@@ -1,5 +1,8 @@
 #include "dxf/dxf_writer.h"
 
+#include <cmath>
+#include <stdexcept>
+
 #include "drawing/text_code_points.h"
 #include "drawing/text_style.h"
 #include "dxf/number_forms.h"
@@ -56,6 +59,14 @@ MarkStyle StyleOf(drawing::MarkKind kind) {
       break;
   }
   return {"NODUS", kColour};
+}
+
+// A number the file cannot hold stops the run, as the picture's does: CAD
+// programs read no "inf" or "nan", and a drawing scaled beyond the largest
+// double would hold them.
+double Finite(double value) {
+  if (!std::isfinite(value)) throw std::domain_error("the drawing holds a number out of range");
+  return value;
 }
 
 void Group(LineBuffer& lines, std::string_view code, std::string_view value) {
@@ -129,8 +140,8 @@ void DxfWriter::LineRecord(std::string_view layer, double startX, double startY,
 }
 
 drawing::NumberText DxfWriter::LengthText(double drawingUnits) const {
-  if (!gnomonLength_) return CoordinateText(drawingUnits);
-  return CoordinateText(drawingUnits * gnomonLength_->value);
+  if (!gnomonLength_) return CoordinateText(Finite(drawingUnits));
+  return CoordinateText(Finite(drawingUnits * gnomonLength_->value));
 }
 
 drawing::NumberText DxfWriter::TextHeight(double height, const char* heightText) const {
@@ -152,8 +163,8 @@ void DxfWriter::AddArc(double centreX, double centreY, double radius, double sta
   Group(DxfLines, "10", LengthText(centreX).View());
   Group(DxfLines, "20", LengthText(centreY).View());
   Group(DxfLines, "40", LengthText(radius).View());
-  Group(DxfLines, "50", CoordinateText(startAngle).View());
-  Group(DxfLines, "51", CoordinateText(endAngle).View());
+  Group(DxfLines, "50", CoordinateText(Finite(startAngle)).View());
+  Group(DxfLines, "51", CoordinateText(Finite(endAngle)).View());
 }
 
 void DxfWriter::AddText(const std::string& text, double rotation, double x, double y) {
@@ -188,7 +199,7 @@ void DxfWriter::AddMarkText(drawing::MarkKind kind, const std::string& text, dou
 void DxfWriter::TextRecord(std::string_view height, const std::string& text, double rotation,
                            double x, double y) {
   Group(DxfLines, "40", height);
-  Group(DxfLines, "50", FormatGeneral(rotation));
+  Group(DxfLines, "50", FormatGeneral(Finite(rotation)));
   Group(DxfLines, "72", kCentred);
   // Nearly every text is ASCII, written as it is.
   if (drawing::IsAscii(text)) {

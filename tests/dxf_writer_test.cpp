@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -112,6 +114,17 @@ TEST(DxfWriter, FramesTheEntitiesSectionAndEndsEveryLineInCrLf) {
   for (const std::string& line : lines) expected += line + "\r\n";
   EXPECT_EQ(writer.Bytes(), expected);
   for (char c : writer.Bytes()) EXPECT_TRUE(c > 0 && c < 127) << int(c);
+}
+
+// A number CAD programs cannot read is refused, never written: a line
+// scaled beyond the largest double, a point that is no number, an angle.
+TEST(DxfWriter, RefusesANumberItCannotWrite) {
+  dxf::DxfWriter huge({1e306, drawing::LengthUnit::Millimetre});
+  EXPECT_THROW(huge.AddLine(0, 0, -1000, 1), std::domain_error);
+  dxf::DxfWriter plain;
+  EXPECT_THROW(plain.AddLine(0, 0, std::nan(""), 1), std::domain_error);
+  EXPECT_THROW(plain.AddArc(0, 0, 1, 0, HUGE_VAL), std::domain_error);
+  EXPECT_THROW(plain.AddText("x", std::nan(""), 0, 0), std::domain_error);
 }
 
 // The text outgrows the room set aside (and a buffer with none), keeping
