@@ -198,10 +198,10 @@ void DxfWriter::TextRecord(std::string_view height, const std::string& text, dou
   } else {
     Group(DxfLines, "1", EscapedText(text));
   }
-  Group(DxfLines, "10", LengthText(x).View());
-  Group(DxfLines, "20", LengthText(y).View());
-  Group(DxfLines, "11", LengthText(x).View());
-  Group(DxfLines, "21", LengthText(y).View());
+  // Centred, the text gives its point twice: formatted once.
+  const drawing::NumberText xText = LengthText(x);
+  const drawing::NumberText yText = LengthText(y);
+  DxfLines.AddAll("10", xText, "20", yText, "11", xText, "21", yText);
 }
 
 void DxfWriter::WriteFileStart() {
