@@ -72,11 +72,8 @@ DateLineEntry EclipticLine(double longitude) {
   return {declination, label, YearHalf::Both};
 }
 
-}  // namespace
-
-double DialObliquity() { return MeanObliquity(kJ2026); }
-
-std::vector<DateLineEntry> DateLineEntries(DateLineSet set) {
+// A set's lines, worked out.
+std::vector<DateLineEntry> LinesOf(DateLineSet set) {
   std::vector<DateLineEntry> lines;
   switch (set) {
     case DateLineSet::Solstices:
@@ -95,6 +92,30 @@ std::vector<DateLineEntry> DateLineEntries(DateLineSet set) {
       break;
   }
   return lines;
+}
+
+}  // namespace
+
+double DialObliquity() { return MeanObliquity(kJ2026); }
+
+// Each set worked out once: the months' lines read the cycle's mean sun on
+// each first of the month, and one drawing asks for its set a few times
+// (the default nodus, the lines, the design's nodus).
+const std::vector<DateLineEntry>& DateLineEntries(DateLineSet set) {
+  switch (set) {
+    case DateLineSet::Solstices: {
+      static const std::vector<DateLineEntry> solstices = LinesOf(set);
+      return solstices;
+    }
+    case DateLineSet::Zodiac: {
+      static const std::vector<DateLineEntry> zodiac = LinesOf(set);
+      return zodiac;
+    }
+    case DateLineSet::Months:
+      break;
+  }
+  static const std::vector<DateLineEntry> months = LinesOf(DateLineSet::Months);
+  return months;
 }
 
 }  // namespace design

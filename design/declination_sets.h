@@ -32,6 +32,6 @@ struct DateLineEntry {
 
 // The lines of a set, from the highest declination down for the solstices
 // and the zodiac, January first for the months.
-std::vector<DateLineEntry> DateLineEntries(DateLineSet set);
+const std::vector<DateLineEntry>& DateLineEntries(DateLineSet set);
 
 }  // namespace design

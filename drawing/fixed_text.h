@@ -23,6 +23,7 @@ class NumberText {
 
   std::string_view View() const { return {chars_.data(), size_}; }
   char* Begin() { return chars_.data(); }
+  const char* Begin() const { return chars_.data(); }
   void SetEnd(const char* end) { size_ = static_cast<std::size_t>(end - chars_.data()); }
 
  private:

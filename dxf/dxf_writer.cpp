@@ -126,17 +126,19 @@ constexpr std::string_view kDxfFooter = " 0\r\nENDSEC\r\n 0\r\nEOF\r\n";
 
 void DxfWriter::LineRecord(std::string_view layer, double startX, double startY, double endX,
                            double endY, std::string_view colour) {
-  EntityStart(DxfLines, "LINE", layer, colour);
-  if (lastEnd_ && lastEnd_->x == startX && lastEnd_->y == startY) {
-    Group(DxfLines, "10", lastEnd_->xText.View());
-    Group(DxfLines, "20", lastEnd_->yText.View());
-  } else {
-    Group(DxfLines, "10", LengthText(startX).View());
-    Group(DxfLines, "20", LengthText(startY).View());
+  // A chain's next line starts where the last one ended: its start's texts
+  // are those already written.
+  const bool fromLastEnd = lastEnd_ && lastEnd_->x == startX && lastEnd_->y == startY;
+  drawing::NumberText startXText, startYText;
+  if (!fromLastEnd) {
+    startXText = LengthText(startX);
+    startYText = LengthText(startY);
   }
-  lastEnd_ = FormattedPoint{endX, endY, LengthText(endX), LengthText(endY)};
-  Group(DxfLines, "11", lastEnd_->xText.View());
-  Group(DxfLines, "21", lastEnd_->yText.View());
+  FormattedPoint end{endX, endY, LengthText(endX), LengthText(endY)};
+  DxfLines.AddAll(" 0", "LINE", " 8", layer, "62", colour, "10",
+                  fromLastEnd ? lastEnd_->xText : startXText, "20",
+                  fromLastEnd ? lastEnd_->yText : startYText, "11", end.xText, "21", end.yText);
+  lastEnd_ = end;
 }
 
 drawing::NumberText DxfWriter::LengthText(double drawingUnits) const {
@@ -207,10 +209,10 @@ void DxfWriter::TextRecord(std::string_view height, const std::string& text, dou
   } else {
     Group(DxfLines, "1", EscapedText(text));
   }
-  Group(DxfLines, "10", LengthText(x).View());
-  Group(DxfLines, "20", LengthText(y).View());
-  Group(DxfLines, "11", LengthText(x).View());
-  Group(DxfLines, "21", LengthText(y).View());
+  // Centred, the text gives its point twice: formatted once.
+  const drawing::NumberText xText = LengthText(x);
+  const drawing::NumberText yText = LengthText(y);
+  DxfLines.AddAll("10", xText, "20", yText, "11", xText, "21", yText);
 }
 
 void DxfWriter::WriteFileStart() {

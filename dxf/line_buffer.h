@@ -6,6 +6,8 @@
 #include <memory>
 #include <string_view>
 
+#include "drawing/fixed_text.h"
+
 namespace dxf {
 
 // An ordered list of text lines that is only ever appended to, kept for
@@ -36,6 +38,17 @@ class LineBuffer {
     EndLine(out);
   }
 
+  // Any number of lines at once: a LINE entity's fourteen in one growth of
+  // the text, its fixed group codes copied as constants where it is inlined.
+  // A number's text is copied whole, room and all, in a few fixed moves
+  // rather than a call to copy its few bytes: the room kept after the text
+  // (kTailRoom) takes what lies beyond them until the next line overwrites it.
+  template <typename... Lines>
+  void AddAll(const Lines&... lines) {
+    char* out = Extend(((SizeOf(lines) + 2) + ...));
+    ((out = EndLine(Copy(lines, out))), ...);
+  }
+
   // The lines joined, each followed by CR LF, the last one included.
   std::string_view Text() const { return {text_.get(), size_}; }
 
@@ -54,6 +67,13 @@ class LineBuffer {
     std::memcpy(out, text.data(), text.size());
     return out + text.size();
   }
+  static char* Copy(const drawing::NumberText& number, char* out) {
+    static_assert(drawing::NumberText::kRoom <= kTailRoom);
+    std::memcpy(out, number.Begin(), drawing::NumberText::kRoom);
+    return out + number.View().size();
+  }
+  static std::size_t SizeOf(std::string_view text) { return text.size(); }
+  static std::size_t SizeOf(const drawing::NumberText& number) { return number.View().size(); }
   static char* EndLine(char* out) {
     out[0] = '\r';
     out[1] = '\n';

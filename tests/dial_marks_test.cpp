@@ -19,6 +19,8 @@
 #include "design/equation_of_time.h"
 #include "design/fixed_frame.h"
 #include "design/hour_lines.h"
+#include "design/mark_placing.h"
+#include "design/placed_texts.h"
 #include "design/plate_geometry.h"
 #include "design/sun_direction.h"
 #include "drawing/text_outline.h"
@@ -367,6 +369,26 @@ TEST(DialMarks, NodusCaptionGivesItsPlaceInThePrintedUnit) {
   ASSERT_EQ(captions.size(), 2u);
   EXPECT_EQ(captions[0], "Nodus: 50.00 mm from the foot,");
   EXPECT_EQ(captions[1], "62.86 mm above the plate");
+}
+
+// A line's label goes to the first station along it from the end it is
+// read from: a line of the second half of the year is labelled from its
+// last end, the stations of each chord taken from that end as well.
+TEST(DialMarks, LabelStandsAtTheLinesEndItIsReadFrom) {
+  const std::vector<design::Polyline> chains{{{-0.3, 0.5}, {0, 0.5}, {0.3, 0.5}}};
+  const struct {
+    bool fromLastEnd;
+    double end;
+  } cases[] = {{false, -0.3}, {true, 0.3}};
+  for (const auto& c : cases) {
+    RecordingSink recorded;
+    design::PlacedTexts sink(recorded);
+    design::LabelAlong(sink, MarkKind::DatesFirstHalf, "Jun 21", chains, c.fromLastEnd);
+    ASSERT_EQ(recorded.entities.size(), 1u);
+    const RecordedEntity& label = recorded.entities.front();
+    EXPECT_EQ(label.rotation, 0);
+    EXPECT_NEAR(label.x1, c.end, 0.06) << "from the last end: " << c.fromLastEnd;
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "dxf/dxf_writer.h"
+#include "drawing/fixed_text.h"
 #include "dxf/line_buffer.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -137,7 +139,12 @@ TEST(LineBuffer, KeepsEveryLineAsItGrows) {
       const std::string number = std::to_string(i);
       lines.Add(number);
       lines.Add("10", number + ".5");
-      expected += number + "\r\n10\r\n" + number + ".5\r\n";
+      // Number texts are copied with their room: the bytes beyond each must
+      // not show, nor stop the buffer from growing.
+      lines.AddAll("20", drawing::NumberText(number), "21", std::string_view("x"),
+                   drawing::NumberText(number + "0"));
+      expected += number + "\r\n10\r\n" + number + ".5\r\n20\r\n" + number + "\r\n21\r\nx\r\n" +
+                  number + "0\r\n";
     }
     EXPECT_EQ(lines.Text(), expected) << "room " << room;
     // A closing tail shown after the text is not part of it.
