@@ -116,18 +116,6 @@ double SafeStride(const PlateMargins& m) {
   return deepest > 0 ? deepest : least;
 }
 
-// A margin that falls short by `stride` or more, which no step within the
-// stride brings up to the plate, so that the curve keeps off the plate all
-// the way; -1 for none. The other margins may cross zero meanwhile, but a
-// cut where one does would part two spans that are both off the plate, and
-// the trace draws nothing from either: looking for it is work for nothing.
-int ShortAllTheWay(const PlateMargins& m, double stride) {
-  for (int i = 0; i < m.count; ++i) {
-    if (m.values[i] <= -stride) return i;
-  }
-  return -1;
-}
-
 struct MarginAt {
   double t;
   double value;
@@ -218,10 +206,8 @@ std::vector<double> CutsByMargins(const MarginsOf& margins, double from, double 
   while (t < to) {
     const double next = std::min(to, t + std::max(step, SafeStride(before)));
     const PlateMargins after = margins(next);
-    const int off = ShortAllTheWay(before, next - t);
     const auto firstNew = static_cast<std::ptrdiff_t>(cuts.size());
     for (int i = 0; i < before.count; ++i) {
-      if (off >= 0 && i != off) continue;
       if ((before.values[i] < 0) != (after.values[i] < 0)) {
         cuts.push_back(SignChange(margins, i, {t, before.values[i]}, {next, after.values[i]}));
       }

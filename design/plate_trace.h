@@ -36,8 +36,8 @@ inline constexpr double kChordTolerance = 0.0002;
 // The pieces of a curve that lie on the plate, as chains of points.
 // `cuts` are the parameter's values, in increasing order, first and last
 // the ends of its range, between which the curve lies wholly on the plate
-// or wholly off it: every place where it meets an edge of the plate, or
-// where its shadow begins or ends, is among them. Every point of a chain lies
+// or wholly off it: every place where it meets an edge's line, or where
+// its shadow begins or ends, is among them. Every point of a chain lies
 // on the curve; every point of the curve on the plate lies within
 // `tolerance` of a chord; a chain's end at a crossing lies on the edge,
 // its edge coordinate stored exactly. When `periodic`, the curve closes
@@ -60,8 +60,7 @@ struct PlateMargins {
 using MarginsOf = std::function<PlateMargins(double)>;
 
 // The cuts of such a curve: the range's ends and every place where a
-// margin changes sign, each found to the last bits of the parameter, but
-// where another margin keeps the curve off the plate all the while. The
+// margin changes sign, each found to the last bits of the parameter. The
 // search strides as far as the margins allow (the least, on the plate; the
 // deepest shortfall, off it) and never less than `step`: a margin that
 // falls below 0 and rises again within one step may be missed, so the
