@@ -83,6 +83,41 @@ inline std::optional<std::uint64_t> QuickCountOfLastDecimals(double value, int p
   return units * kPowersOfTen[static_cast<std::size_t>(decimals - scaleDigits)];
 }
 
+// The count of the last decimals, from floating point where that decides
+// it, else from the integers; none for a form or a value neither covers.
+[[gnu::always_inline]] inline std::optional<std::uint64_t> CountOf(double value, int precision,
+                                                                  int decimals) {
+  constexpr int kMostPrecision = Digits::kMax - 1;
+  constexpr int kMostDecimals = Digits::kMax;
+  if (precision > kMostPrecision || decimals < 0 || decimals > kMostDecimals) return std::nullopt;
+  if (const auto quick = QuickCountOfLastDecimals(value, precision, decimals)) return quick;
+  return CountOfLastDecimals(value, precision, decimals);
+}
+
+// `count` of the last of `decimals` decimals as fixed-form text: the whole
+// part, without leading zeros, the point and exactly `decimals` digits,
+// after a minus sign when `negative`.
+[[gnu::always_inline]] inline NumberText Written(std::uint64_t count, int decimals,
+                                                 bool negative) {
+  const std::uint64_t unit = kPowersOfTen[static_cast<std::size_t>(decimals)];
+  const std::uint64_t whole = count / unit;
+  int wholeWidth = 1;
+  while (wholeWidth < 20 && whole >= kPowersOfTen[static_cast<std::size_t>(wholeWidth)]) {
+    ++wholeWidth;
+  }
+  NumberText out;
+  char* const begin = out.Begin();
+  char* end = begin + (negative ? 1 : 0) + wholeWidth + (decimals > 0 ? 1 + decimals : 0);
+  out.SetEnd(end);
+  if (decimals > 0) {
+    end = DigitsBefore(end, count % unit, decimals);
+    *--end = '.';
+  }
+  DigitsBefore(end, whole, wholeWidth);
+  if (negative) *begin = '-';
+  return out;
+}
+
 }  // namespace fixed_text_internal
 
 // FixedForm(value, precision, decimals) (drawing/decimal_digits.h), the
@@ -91,33 +126,10 @@ inline std::optional<std::uint64_t> QuickCountOfLastDecimals(double value, int p
 // fixed form makes its divisions and loops constant, and a drawing writes
 // thousands of coordinates.
 [[gnu::always_inline]] inline NumberText FixedText(double value, int precision, int decimals) {
-  using namespace fixed_text_internal;
-  constexpr int kMostPrecision = Digits::kMax - 1;
-  constexpr int kMostDecimals = Digits::kMax;
-  std::optional<std::uint64_t> count;
-  if (precision <= kMostPrecision && decimals >= 0 && decimals <= kMostDecimals) {
-    count = QuickCountOfLastDecimals(value, precision, decimals);
-    if (!count) count = CountOfLastDecimals(value, precision, decimals);
-  }
+  const std::optional<std::uint64_t> count =
+      fixed_text_internal::CountOf(value, precision, decimals);
   if (!count) return NumberText(FixedForm(value, precision, decimals));
-  const std::uint64_t unit = kPowersOfTen[static_cast<std::size_t>(decimals)];
-  const std::uint64_t whole = *count / unit;
-  int wholeWidth = 1;
-  while (wholeWidth < 20 && whole >= kPowersOfTen[static_cast<std::size_t>(wholeWidth)]) {
-    ++wholeWidth;
-  }
-  const bool negative = *count > 0 && std::signbit(value);
-  NumberText out;
-  char* const begin = out.Begin();
-  char* end = begin + (negative ? 1 : 0) + wholeWidth + (decimals > 0 ? 1 + decimals : 0);
-  out.SetEnd(end);
-  if (decimals > 0) {
-    end = DigitsBefore(end, *count % unit, decimals);
-    *--end = '.';
-  }
-  DigitsBefore(end, whole, wholeWidth);
-  if (negative) *begin = '-';
-  return out;
+  return fixed_text_internal::Written(*count, decimals, *count > 0 && std::signbit(value));
 }
 
 }  // namespace drawing
