@@ -95,6 +95,25 @@ std::optional<drawing::Point> ShadowAt(const AnalemmaSite& site, double clockHou
   return ShadowOnPlane(caster.face.plane, *nodus, caster.Sun(sun));
 }
 
+// More than the equation of time ever reaches, in minutes (16.5 at the
+// most, early in November).
+constexpr double kBeyondTheEquationOfTime = 20;
+
+// Whether the face of one half of the day casts no shadow at `clockHour`
+// on any day of the year. The hour angle at a clock time moves with the
+// equation of time alone, a few degrees either way; where it stays on the
+// other half's side of the gnomon's plane all year, clear of the turn half
+// a day away, the face's trace is empty whatever the plate, and looking
+// for its cuts would be work for nothing.
+bool NeverCasts(const Caster& caster, double clockHour, bool afternoon) {
+  const double swing = kBeyondTheEquationOfTime / kMinutesPerDegree;
+  const double mean = SinceSplit(caster.face, kDegreesPerHour * (clockHour - 12) -
+                                                  caster.longitudeCorrection);
+  const double morningSide = afternoon ? -1 : 1;
+  const double beyond = morningSide * mean;
+  return beyond > swing && beyond < 180 - swing;
+}
+
 // The margins of one trace's shadow, in days: the sun's angle from each
 // plane through the nodus and an edge of the plate, over the most it turns
 // in a day, and, when only one face casts, the hour angle on that face's
@@ -138,7 +157,8 @@ std::vector<Polyline> Analemma(const AnalemmaSite& site, double clockHour) {
 std::vector<Polyline> AnalemmaOn(const AnalemmaSite& site, const CastFace& face,
                                  double clockHour) {
   const Caster caster(site, face);
-  const auto trace = [&](std::optional<bool> afternoon) {
+  const auto trace = [&](std::optional<bool> afternoon) -> std::vector<Polyline> {
+    if (afternoon && NeverCasts(caster, clockHour, *afternoon)) return {};
     const FaceCurve curve = [&](double day) {
       return ShadowAt(site, clockHour, day, afternoon, caster);
     };
