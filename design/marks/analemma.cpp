@@ -5,7 +5,7 @@
 
 #include "design/faces/cast_face.h"
 #include "design/marks/clock_direction.h"
-#include "design/marks/correction_table.h"
+#include "design/sky/declination_sets.h"
 #include "design/marks/date_lines.h"
 #include "design/sky/deg_to_rad.h"
 #include "design/sky/equation_of_time.h"

@@ -3,13 +3,12 @@
 #include <cstdlib>
 #include <vector>
 
+#include "design/sky/declination_sets.h"
 #include "design/sky/equation_of_time.h"
 
 namespace design {
 namespace {
 
-constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 // Clear of the angle table's texts, which stand at 3.5 and 4.25.
 constexpr double kDateX = 5.15;
 constexpr double kTimeX = 5.8;
@@ -26,12 +25,9 @@ bool CorrectionTableApplies(const DialZone& zone) {
 
 std::string CorrectionText(int addSeconds) {
   const int magnitude = std::abs(addSeconds);
-  return std::string(addSeconds < 0 ? "-" : "+") + std::to_string(magnitude / 60) + " min " +
-         std::to_string(magnitude % 60) + " s";
-}
-
-std::string DateLabel(int month, int day) {
-  return std::string(kMonths[month - 1]) + " " + std::to_string(day);
+  std::string text = addSeconds < 0 ? "-" : "+";
+  text += std::to_string(magnitude / 60) + " min " + std::to_string(magnitude % 60) + " s";
+  return text;
 }
 
 void DrawCorrectionTable(drawing::DrawingSink& sink, drawing::Point shift) {

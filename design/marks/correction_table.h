@@ -26,9 +26,6 @@ inline constexpr const char* kCorrectionHeading = "Add to dial time";
 // The time to add as the table shows it: "+14 min 12 s", "-0 min 30 s".
 std::string CorrectionText(int addSeconds);
 
-// The date as the table shows it: "Feb 15".
-std::string DateLabel(int month, int day);
-
 // The table of CorrectionTable() beside the table of hour-line angles: its
 // heading, then a row per date, 0.1 apart, level with the angle table's
 // rows. A dial whose angle table stands elsewhere moves it by `shift`

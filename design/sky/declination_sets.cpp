@@ -3,13 +3,14 @@
 #include <array>
 #include <cmath>
 
-#include "design/marks/correction_table.h"
 #include "design/sky/deg_to_rad.h"
 #include "design/sky/equation_of_time.h"
 
 namespace design {
 namespace {
 
+constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr double kJ2026 = 2451545.0 + 26 * 365.25;
 constexpr double kNoonUt = 12;
 
@@ -97,6 +98,10 @@ std::vector<DateLineEntry> LinesOf(DateLineSet set) {
 }  // namespace
 
 double DialObliquity() { return MeanObliquity(kJ2026); }
+
+std::string DateLabel(int month, int day) {
+  return std::string(kMonths[month - 1]) + " " + std::to_string(day);
+}
 
 // Each set worked out once: the months' lines read the cycle's mean sun on
 // each first of the month, and one drawing asks for its set a few times

@@ -34,4 +34,7 @@ struct DateLineEntry {
 // and the zodiac, January first for the months.
 const std::vector<DateLineEntry>& DateLineEntries(DateLineSet set);
 
+// A date as the dial's labels and tables show it: "Feb 15".
+std::string DateLabel(int month, int day);
+
 }  // namespace design

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "design/marks/correction_table.h"
+#include "design/sky/declination_sets.h"
 #include "recording_sink.h"
 
 namespace {
