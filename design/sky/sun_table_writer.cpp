@@ -1,4 +1,4 @@
-// Writes the sun table's nodes (design/sun_table.h) as C++ source on
+// Writes the sun table's nodes (design/sky/sun_table.h) as C++ source on
 // standard output, each value in hexadecimal so that it reads back as the
 // very double the model gave.
 #include <charconv>
@@ -21,7 +21,7 @@ std::string Exact(double value) {
 
 int main() {
   std::puts("// Made by sun_table_writer when the program is built: do not edit.");
-  std::puts("#include \"design/sun_table.h\"\n");
+  std::puts("#include \"design/sky/sun_table.h\"\n");
   std::puts("namespace design {\n");
   std::puts("const MeanSun kSunTable[kMeanCycleYears][kSunTableNodes] = {");
   for (int index = 0; index < design::kMeanCycleYears; ++index) {
