@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/settings_paths.h"
-#include "design/design_inputs.h"
+#include "design/run/design_inputs.h"
 
 class QCheckBox;
 class QComboBox;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "design/design_run.h"
+#include "design/run/design_run.h"
 
 class QLabel;
 

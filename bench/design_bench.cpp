@@ -39,7 +39,7 @@
 #include <vector>
 
 #include "bench_folder.h"
-#include "design/design_run.h"
+#include "design/run/design_run.h"
 #include "dxf/dxf_writer.h"
 #include "pdf/pdf_document.h"
 

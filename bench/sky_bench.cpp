@@ -9,10 +9,10 @@
 
 #include <vector>
 
-#include "design/analemma.h"
-#include "design/date_lines.h"
-#include "design/declination_sets.h"
-#include "design/nodus.h"
+#include "design/marks/analemma.h"
+#include "design/marks/date_lines.h"
+#include "design/sky/declination_sets.h"
+#include "design/marks/nodus.h"
 
 namespace {
 

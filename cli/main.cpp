@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "cli/usage_text.h"
-#include "design/correction_table.h"
-#include "design/design_run.h"
+#include "design/marks/correction_table.h"
+#include "design/run/design_run.h"
 #include "design_file/design_document.h"
 #include "options/dial_maker_options.h"
 #include "options/echo_text.h"

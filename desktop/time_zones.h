@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "design/dial_zone.h"
+#include "design/sky/dial_zone.h"
 
 namespace desktop {
 

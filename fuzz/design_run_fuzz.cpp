@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
-#include "design/design_run.h"
-#include "design/dial_options.h"
-#include "design/plate_geometry.h"
+#include "design/run/design_run.h"
+#include "design/dials/dial_options.h"
+#include "design/faces/plate_geometry.h"
 #include "drawing/print_length.h"
 #include "dxf/dxf_writer.h"
 #include "platform/whole_file.h"

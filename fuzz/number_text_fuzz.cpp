@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "design/read_angle.h"
+#include "design/run/read_angle.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
 

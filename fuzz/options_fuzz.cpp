@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "design/clock_moment.h"
-#include "design/design_run.h"
-#include "design/read_angle.h"
+#include "design/sky/clock_moment.h"
+#include "design/run/design_run.h"
+#include "design/run/read_angle.h"
 #include "design_file/design_document.h"
 #include "drawing/print_length.h"
 #include "options/option_values.h"

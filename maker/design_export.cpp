@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "design/design_run.h"
+#include "design/run/design_run.h"
 #include "options/design_options.h"
 #include "options/options.h"
 #include "options/run_report.h"

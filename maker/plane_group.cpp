@@ -12,7 +12,7 @@
 #include <iterator>
 #include <utility>
 
-#include "design/compass_points.h"
+#include "design/faces/compass_points.h"
 #include "maker/wall_measure_dialog.h"
 #include "options/dial_maker_options.h"
 #include "options/options.h"

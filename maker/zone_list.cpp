@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "design/dial_zone.h"
+#include "design/sky/dial_zone.h"
 #include "desktop/time_zones.h"
 #include "options/zone_value.h"
 #include "zones/world_zones.h"

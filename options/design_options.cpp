@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "design/coordinate_limits.h"
-#include "design/read_angle.h"
-#include "design/status_texts.h"
+#include "design/run/coordinate_limits.h"
+#include "design/run/read_angle.h"
+#include "design/run/status_texts.h"
 #include "options/echo_text.h"
 #include "options/option_values.h"
 #include "options/options.h"

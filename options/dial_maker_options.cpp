@@ -4,9 +4,9 @@
 #include <cmath>
 #include <optional>
 
-#include "design/equation_of_time.h"
-#include "design/compass_points.h"
-#include "design/plate_geometry.h"
+#include "design/sky/equation_of_time.h"
+#include "design/faces/compass_points.h"
+#include "design/faces/plate_geometry.h"
 #include "options/echo_text.h"
 #include "options/options.h"
 

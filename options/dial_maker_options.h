@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "design/dial_options.h"
-#include "design/dial_plane.h"
+#include "design/dials/dial_options.h"
+#include "design/faces/dial_plane.h"
 #include "drawing/print_length.h"
 
 namespace options {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "design/design_inputs.h"
+#include "design/run/design_inputs.h"
 #include "drawing/print_length.h"
 #include "drawing/paper.h"
 

@@ -7,8 +7,8 @@
 #include <iterator>
 #include <string_view>
 
-#include "design/design_run.h"
-#include "design/dial_marks.h"
+#include "design/run/design_run.h"
+#include "design/dials/level_marks.h"
 #include "options/design_options.h"
 #include "options/dial_maker_options.h"
 #include "options/echo_text.h"

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "design/clock_moment.h"
-#include "design/design_inputs.h"
-#include "design/dial_options.h"
+#include "design/sky/clock_moment.h"
+#include "design/run/design_inputs.h"
+#include "design/dials/dial_options.h"
 #include "drawing/print_length.h"
 #include "drawing/paper.h"
 #include "places/place.h"

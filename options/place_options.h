@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "design/dial_zone.h"
+#include "design/sky/dial_zone.h"
 #include "places/place.h"
 
 namespace options {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "design/correction_table.h"
-#include "design/dial_marks.h"
+#include "design/marks/correction_table.h"
+#include "design/dials/level_marks.h"
 #include "platform/number_text.h"
 
 namespace options {

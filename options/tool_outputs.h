@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "design/design_run.h"
+#include "design/run/design_run.h"
 #include "dxf/dxf_writer.h"
 #include "options/correction_csv_document.h"
 #include "options/options.h"

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <variant>
 
-#include "design/coordinate_limits.h"
-#include "design/read_angle.h"
-#include "design/shadow_bearing.h"
-#include "design/status_texts.h"
+#include "design/run/coordinate_limits.h"
+#include "design/run/read_angle.h"
+#include "design/faces/shadow_bearing.h"
+#include "design/run/status_texts.h"
 #include "drawing/decimal_digits.h"
 #include "options/echo_text.h"
 #include "options/options.h"

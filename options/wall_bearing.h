@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "design/clock_moment.h"
+#include "design/sky/clock_moment.h"
 
 namespace options {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "design/dial_zone.h"
+#include "design/sky/dial_zone.h"
 #include "zones/zone_offsets.h"
 
 // The value of --zone: the clock a dial reads. Each throws a ValueRefusal naming

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/version.h"
-#include "design/design_run.h"
+#include "design/run/design_run.h"
 #include "dxf/dxf_writer.h"
 #include "run_tool.h"
 #include "strace_fixture.h"

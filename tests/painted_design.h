@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "design/design_run.h"
+#include "design/run/design_run.h"
 #include "drawing/tee_sink.h"
 #include "painter/painted_drawing.h"
 

@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "design/dial_options.h"
+#include "design/dials/dial_options.h"
 #include "painted_design.h"
 #include "painter/painted_drawing.h"
 #include "painter/true_size_print.h"

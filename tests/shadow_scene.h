@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "design/clock_moment.h"
-#include "design/dial_zone.h"
-#include "design/equation_of_time.h"
+#include "design/sky/clock_moment.h"
+#include "design/sky/dial_zone.h"
+#include "design/sky/equation_of_time.h"
 
 namespace shadow_scene {
 

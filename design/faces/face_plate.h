@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "design/faces/plane_style.h"
+#include "design/faces/plate_trace.h"
+
+namespace design {
+
+// The largest plate a face's dial is given, in gnomon heights, each way.
+inline constexpr double kLargestPlateSide = 4;
+// The sun casts the plate's shadows when it stands at least this high
+// above both the face and the horizon, degrees.
+inline constexpr double kPlateSunHeight = 20;
+
+// A face's plate, and whether it holds the centre of the hour lines.
+struct FacePlate {
+  PlateRect rect;
+  bool holdsCentre;
+};
+
+// The plate of a dial on the style's face: the rectangle, sides along x
+// and y, that holds the shadow of the gnomon's far end at each of
+// `hourAngles` on both solstices and the equinox whenever the sun then
+// stands kPlateSunHeight or more above the face and the horizon; a side
+// longer than kLargestPlateSide is cut to it around its middle. It grows
+// to hold the centre too when it can while keeping within that size.
+FacePlate PlaneDialPlate(const PlaneStyle& style, double latitude,
+                         const std::vector<double>& hourAngles);
+
+// The edge of a plate a point lies on.
+enum class PlateSide { Left, Right, Bottom, Top, Inside };
+
+// The part of a line on the plate, from its first point to its last along
+// the line's direction; each end on an edge has that edge's coordinate
+// stored exactly, and says which edge it lies on.
+struct PlateSegment {
+  drawing::Point from;
+  drawing::Point to;
+  PlateSide fromSide;
+  PlateSide toSide;
+};
+
+// The part of `line` on `plate`, or none when it misses the plate or only
+// touches it (a part shorter than a billionth of the unit).
+std::optional<PlateSegment> ClipToPlate(const FaceLine& line, const PlateRect& plate);
+
+}  // namespace design
