@@ -14,6 +14,10 @@ using design::DegToRad;
 using drawing::Point;
 
 constexpr int kMinutesPerDay = 24 * 60;
+// The sun's height (the up part of its unit vector) that counts as above
+// the horizon: more than rounding leaves of a sun exactly on it, such as
+// six o'clock's at the equator.
+constexpr double kAboveHorizon = 1e-12;
 
 double Obliquity() { return design::DialObliquity(); }
 
@@ -66,7 +70,7 @@ bool SunUpSomeDay(double latitude, double hourAngle) {
   const double still = std::atan2(b, a) / DegToRad;
   if (std::fabs(still) < Obliquity()) days.push_back(still);
   for (const double declination : days) {
-    if (design::SunDirection(latitude, declination, hourAngle).up > 0) return true;
+    if (design::SunDirection(latitude, declination, hourAngle).up > kAboveHorizon) return true;
   }
   return false;
 }
