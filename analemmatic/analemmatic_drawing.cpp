@@ -80,23 +80,53 @@ void DrawHourMark(design::PlacedTexts& sink, const AnalemmaticDial& dial, const 
   sink.AddMarkText(MarkKind::DualNumerals, other, 0, second.x, second.y);
 }
 
+// Whether a text's box meets one of the ellipse's chords or an hour
+// mark's circle.
+bool OnTheEllipse(const AnalemmaticDial& dial, const drawing::TextOutline& outline) {
+  const drawing::OutlineBox box = drawing::BoxOf(outline);
+  const auto inside = [&box](Point p, double margin) {
+    return p.x >= box.left - margin && p.x <= box.right + margin && p.y >= box.bottom - margin &&
+           p.y <= box.top + margin;
+  };
+  for (const HourMark& mark : dial.hours) {
+    if (inside(InDrawing(dial, mark.at), kMarkRadius)) return true;
+  }
+  // The chords are short beside a text, so a box that none of their ends
+  // nor middles enters keeps clear of them.
+  for (std::size_t i = 1; i < dial.ellipse.size(); ++i) {
+    const Point a = InDrawing(dial, dial.ellipse[i - 1]);
+    const Point b = InDrawing(dial, dial.ellipse[i]);
+    if (inside(a, 0) || inside({(a.x + b.x) / 2, (a.y + b.y) / 2}, 0)) return true;
+  }
+  return false;
+}
+
 // A date's label beside its tick, on its half's side of the scale, moved
-// out past any text it would cover.
-void DrawDateLabel(design::PlacedTexts& sink, const DateMark& date, double y) {
+// out past any text or mark it would cover, and above or below the tick
+// where the ellipse runs along it.
+void DrawDateLabel(design::PlacedTexts& sink, const AnalemmaticDial& dial, const DateMark& date,
+                   double y) {
   const double side = date.half == design::YearHalf::Second ? 1 : -1;
   const double halfWidth = HalfExtent(date.label, drawing::kMarkTextHeight, {1, 0});
-  double reach = kScaleTickHalf + kLabelGap + halfWidth;
   const MarkKind kind = date.half == design::YearHalf::Second ? MarkKind::DatesSecondHalf
                                                               : MarkKind::DatesFirstHalf;
-  for (;;) {
-    const Point text = Inserted({side * reach, y}, drawing::kMarkTextHeight);
-    if (sink.Fits(drawing::OutlineOfText(date.label, drawing::kMarkTextHeight, 0, text.x, text.y),
-                  kAnywhere)) {
-      sink.AddMarkText(kind, date.label, 0, text.x, text.y);
-      return;
+  const double rise = 1.2 * drawing::kMarkTextHeight;
+  constexpr int kTries = 100;
+  for (int tried = 0; tried < kTries; ++tried) {
+    const double reach = kScaleTickHalf + kLabelGap + halfWidth + tried * kLabelGap;
+    for (const double shift : {0.0, rise, -rise}) {
+      const Point text = Inserted({side * reach, y + shift}, drawing::kMarkTextHeight);
+      const drawing::TextOutline outline =
+          drawing::OutlineOfText(date.label, drawing::kMarkTextHeight, 0, text.x, text.y);
+      if (sink.Fits(outline, kAnywhere) && !OnTheEllipse(dial, outline)) {
+        sink.AddMarkText(kind, date.label, 0, text.x, text.y);
+        return;
+      }
     }
-    reach += kLabelGap;
   }
+  const Point text = Inserted({side * (kScaleTickHalf + kLabelGap + halfWidth), y},
+                              drawing::kMarkTextHeight);
+  sink.AddMarkText(kind, date.label, 0, text.x, text.y);
 }
 
 void DrawDateScale(design::PlacedTexts& sink, const AnalemmaticDial& dial) {
@@ -108,7 +138,7 @@ void DrawDateScale(design::PlacedTexts& sink, const AnalemmaticDial& dial) {
     const double y = f * date.north;
     sink.AddMarkLine(kind, -kScaleTickHalf, y, kScaleTickHalf, y);
   }
-  for (const DateMark& date : dial.dates) DrawDateLabel(sink, date, f * date.north);
+  for (const DateMark& date : dial.dates) DrawDateLabel(sink, dial, date, f * date.north);
 }
 
 // An arrow toward true north, "N" beyond its point.
@@ -129,7 +159,6 @@ std::vector<std::string> CaptionLines(const AnalemmaticDial& dial, const Drawing
   if (dial.zone.kind == design::DialZone::Kind::LocalApparentTime) {
     site += "  local apparent time";
   }
-  if (dial.zone.daylightSaving) site += " (summer time)";
   std::vector<std::string> lines{site};
   std::string size = "Analemmatic dial";
   if (words.width) size += ", ellipse " + *words.width + " wide";
@@ -168,8 +197,7 @@ void DrawAnalemmaticDial(design::PlacedTexts& sink, const AnalemmaticDial& dial,
   }
   double y = LowestY(dial) - kCaptionGap;
   for (const std::string& line : lines) {
-    const double halfWidth = HalfExtent(line, drawing::kTextHeight, {1, 0});
-    sink.AddText(line, 0, -1 + halfWidth, y);
+    sink.AddText(line, 0, 0, y);
     y -= kCaptionStep;
   }
 }
