@@ -143,8 +143,7 @@ const OptionRow kOptions[] = {
      "analemmatic, hour marks on an ellipse on the\nground and a date scale where a person stands\n"
      "as the gnomon",
      "polar-style analemmatic",
-     [](State& s, Value v) { s.options.dialKind = ReadDialKind(v); }, nullptr, nullptr, {},
-     kPolarStyle},
+     [](State& s, Value v) { s.options.dialKind = ReadDialKind(v); }},
     {"ellipse-width", 0, "LENGTH", OptionGroup::DialMaker, InDesign::Yes,
      "the analemmatic dial's width east to west: a\nnumber and m, cm, mm, in or ft; none for a "
      "dial\ndrawn in half-widths",
