@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "run_tool.h"
@@ -125,6 +126,18 @@ TEST_F(AnalemmaticTool, KeepsTheDialInADesign) {
   EXPECT_NE(refused.err.find("park.sundial:4: --facing cannot be given with --dial=analemmatic"),
             std::string::npos)
       << refused.err;
+}
+
+// Near the pole the caption says the date scale is too short to stand on.
+TEST_F(AnalemmaticTool, SaysWhereTheScaleIsTooShort) {
+  for (const auto& [latitude, short_] : {std::pair{"88", true}, std::pair{"-87", true},
+                                         std::pair{"80", false}, std::pair{"0", false}}) {
+    const ToolRun run =
+        RunTool({"--dial=analemmatic", std::string("--lat=") + latitude, "--svg=-"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out.find("near the pole the date scale") != std::string::npos, short_)
+        << latitude;
+  }
 }
 
 }  // namespace

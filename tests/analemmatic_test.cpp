@@ -14,6 +14,7 @@
 #include "analemmatic/analemmatic_drawing.h"
 #include "analemmatic/analemmatic_run.h"
 #include "analemmatic/ground_length.h"
+#include "analemmatic/layout_plan.h"
 #include "design/declination_sets.h"
 #include "design/dial_zone.h"
 
@@ -274,6 +275,33 @@ TEST(AnalemmaticDial, TurnsTheFrameHalfRoundInTheSouth) {
       }
     }
   }
+}
+
+// The layout plan's table gives true east and north in either hemisphere,
+// in the size's unit, whatever way the drawing is turned.
+TEST(AnalemmaticDial, TabulatesTrueEastAndNorthForTheTape) {
+  const AnalemmaticDial dial =
+      analemmatic::LayOutAnalemmaticDial(-26, -28, DialZone::Gmt(2), 0, DateLineSet::Months);
+  analemmatic::LayoutPlan plan(drawing::Paper::A4);
+  plan.TakeDial(dial, analemmatic::DialScale{2.5, analemmatic::GroundUnit::Metre});
+  const analemmatic::LayoutPlan::Row six{"06:00", "-2.498", "0.038"};
+  const analemmatic::LayoutPlan::Row january{"stand on Jan 1", "0.000", "-0.953"};
+  bool sixFound = false;
+  bool januaryFound = false;
+  for (const analemmatic::LayoutPlan::Row& row : plan.Rows()) {
+    if (row.mark == six.mark) {
+      sixFound = true;
+      EXPECT_EQ(row.east, six.east);
+      EXPECT_EQ(row.north, six.north);
+    }
+    if (row.mark == january.mark) {
+      januaryFound = true;
+      EXPECT_EQ(row.east, january.east);
+      EXPECT_EQ(row.north, january.north);
+    }
+  }
+  EXPECT_TRUE(sixFound);
+  EXPECT_TRUE(januaryFound);
 }
 
 }  // namespace
