@@ -108,8 +108,8 @@ AnalemmaticDial LayOutAnalemmaticDial(double latitude, double longitude,
   }
   for (const design::DateLineEntry& entry : design::DateLineEntries(dates)) {
     if (!SunRisesOn(latitude, entry.declination)) continue;
-    dial.dates.push_back({entry.declination, entry.label, entry.half,
-                          PersonPlace(latitude, entry.declination)});
+    dial.dates.push_back(
+        {entry.declination, entry.label, entry.half, PersonPlace(latitude, entry.declination)});
   }
   double south = -Obliquity();
   double north = Obliquity();

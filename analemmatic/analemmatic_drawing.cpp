@@ -75,8 +75,8 @@ void DrawHourMark(design::PlacedTexts& sink, const AnalemmaticDial& dial, const 
   const std::string other = design::OtherClockNumber(hour, dial.zone);
   const double further = reach + HalfExtent(number, drawing::kTextHeight, out) + kLabelGap +
                          HalfExtent(other, drawing::kMarkTextHeight, out);
-  const Point second = Inserted({at.x + further * out.x, at.y + further * out.y},
-                                drawing::kMarkTextHeight);
+  const Point second =
+      Inserted({at.x + further * out.x, at.y + further * out.y}, drawing::kMarkTextHeight);
   sink.AddMarkText(MarkKind::DualNumerals, other, 0, second.x, second.y);
 }
 
@@ -108,8 +108,8 @@ void DrawDateLabel(design::PlacedTexts& sink, const AnalemmaticDial& dial, const
                    double y) {
   const double side = date.half == design::YearHalf::Second ? 1 : -1;
   const double halfWidth = HalfExtent(date.label, drawing::kMarkTextHeight, {1, 0});
-  const MarkKind kind = date.half == design::YearHalf::Second ? MarkKind::DatesSecondHalf
-                                                              : MarkKind::DatesFirstHalf;
+  const MarkKind kind =
+      date.half == design::YearHalf::Second ? MarkKind::DatesSecondHalf : MarkKind::DatesFirstHalf;
   const double rise = 1.2 * drawing::kMarkTextHeight;
   constexpr int kTries = 100;
   for (int tried = 0; tried < kTries; ++tried) {
@@ -124,8 +124,8 @@ void DrawDateLabel(design::PlacedTexts& sink, const AnalemmaticDial& dial, const
       }
     }
   }
-  const Point text = Inserted({side * (kScaleTickHalf + kLabelGap + halfWidth), y},
-                              drawing::kMarkTextHeight);
+  const Point text =
+      Inserted({side * (kScaleTickHalf + kLabelGap + halfWidth), y}, drawing::kMarkTextHeight);
   sink.AddMarkText(kind, date.label, 0, text.x, text.y);
 }
 
@@ -154,8 +154,8 @@ void DrawNorthArrow(design::PlacedTexts& sink, const AnalemmaticDial& dial) {
 }
 
 std::vector<std::string> CaptionLines(const AnalemmaticDial& dial, const DrawingWords& words) {
-  std::string site = design::SiteCaptionText(dial.latitude, dial.longitude, dial.zone,
-                                             words.placeLabel);
+  std::string site =
+      design::SiteCaptionText(dial.latitude, dial.longitude, dial.zone, words.placeLabel);
   if (dial.zone.kind == design::DialZone::Kind::LocalApparentTime) {
     site += "  local apparent time";
   }
@@ -169,8 +169,8 @@ std::vector<std::string> CaptionLines(const AnalemmaticDial& dial, const Drawing
 
 double LowestY(const AnalemmaticDial& dial) {
   const double f = Flip(dial);
-  return std::min({-std::fabs(std::sin(dial.latitude * DegToRad)), f * dial.scaleSouth,
-                   f * dial.scaleNorth});
+  return std::min(
+      {-std::fabs(std::sin(dial.latitude * DegToRad)), f * dial.scaleSouth, f * dial.scaleNorth});
 }
 
 }  // namespace

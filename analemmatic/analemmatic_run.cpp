@@ -16,8 +16,7 @@ std::optional<DialScale> ScaleOf(const AnalemmaticRequest& request, double latit
 }
 
 std::vector<std::string> DrawAnalemmaticDesign(drawing::DrawingSink& sink, double latitude,
-                                               double longitude,
-                                               const design::DesignInputs& inputs,
+                                               double longitude, const design::DesignInputs& inputs,
                                                const AnalemmaticRequest& request,
                                                const std::vector<DialReader*>& readers) {
   const AnalemmaticDial dial =
@@ -29,8 +28,8 @@ std::vector<std::string> DrawAnalemmaticDesign(drawing::DrawingSink& sink, doubl
   std::vector<std::string> notes;
   if (scale) words.width = FlooredToMillimetre(2 * scale->units, scale->unit);
   if (request.personHeight) {
-    words.personHeight =
-        request.personHeight->number + " " + std::string(GroundUnitSymbol(request.personHeight->unit));
+    words.personHeight = request.personHeight->number + " " +
+                         std::string(GroundUnitSymbol(request.personHeight->unit));
     notes.push_back("for a person " + *words.personHeight + " tall the ellipse is at most " +
                     *words.width + " wide");
   }

@@ -32,8 +32,7 @@ std::optional<DialScale> ScaleOf(const AnalemmaticRequest& request, double latit
 // `sink` with its caption and, when asked for, the correction table.
 // Returns what the run says besides: the width found for a person.
 std::vector<std::string> DrawAnalemmaticDesign(drawing::DrawingSink& sink, double latitude,
-                                               double longitude,
-                                               const design::DesignInputs& inputs,
+                                               double longitude, const design::DesignInputs& inputs,
                                                const AnalemmaticRequest& request,
                                                const std::vector<DialReader*>& readers);
 

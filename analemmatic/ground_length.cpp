@@ -8,8 +8,8 @@
 namespace analemmatic {
 namespace {
 
-constexpr GroundUnit kUnits[] = {GroundUnit::Metre, GroundUnit::Centimetre,
-                                 GroundUnit::Millimetre, GroundUnit::Inch, GroundUnit::Foot};
+constexpr GroundUnit kUnits[] = {GroundUnit::Metre, GroundUnit::Centimetre, GroundUnit::Millimetre,
+                                 GroundUnit::Inch, GroundUnit::Foot};
 
 // A whole number of millimetres in `unit`, with the decimals it needs.
 std::string MillimetresIn(double millimetres, GroundUnit unit) {

@@ -154,8 +154,8 @@ std::string LayoutPlan::Bytes() const {
   }
 
   // The table, in columns, from under the drawing and then page after page.
-  const std::string heading = "Mark, and its distance east and north of the centre (" +
-                              unitName_ + "; negative: west, south)";
+  const std::string heading = "Mark, and its distance east and north of the centre (" + unitName_ +
+                              "; negative: west, south)";
   double tableTop = boxTop - boxHeight - kTitleSize;
   page.Text(heading, kRowSize + 1, 0, kMargin, tableTop);
   tableTop -= 1.5 * kRowStep;

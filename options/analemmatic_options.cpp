@@ -15,7 +15,8 @@ struct StyleOption {
 };
 
 void RefuseTogether(const char* option, const std::string& with, const std::string& why) {
-  throw ValueRefusal(option + 2, std::string(option) + " cannot be given with " + with + ": " + why);
+  throw ValueRefusal(option + 2,
+                     std::string(option) + " cannot be given with " + with + ": " + why);
 }
 
 }  // namespace

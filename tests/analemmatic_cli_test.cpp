@@ -17,8 +17,8 @@ class AnalemmaticTool : public ::testing::Test {
   TempFolder folder;
 
   std::vector<std::string> AllOutputs() const {
-    return {"-o", folder.File("d.dxf"), "--svg", folder.File("d.svg"), "--pdf",
-            folder.File("d.pdf"), "--points-csv", folder.File("d.csv")};
+    return {"-o",    folder.File("d.dxf"), "--svg",        folder.File("d.svg"),
+            "--pdf", folder.File("d.pdf"), "--points-csv", folder.File("d.csv")};
   }
 };
 
@@ -52,7 +52,8 @@ TEST_F(AnalemmaticTool, RefusesWhatDoesNotBelongNamingBothOptions) {
       {{dial, "--gnomon-length=100mm"}, {"--gnomon-length", dial}},
       {{"--ellipse-width=3m"}, {"--ellipse-width", "--dial=polar-style"}},
       {{"--person-height=1.7m", "--dial=polar-style"}, {"--person-height", "--dial"}},
-      {{dial, "--ellipse-width=3m", "--person-height=1.7m"}, {"--ellipse-width", "--person-height"}},
+      {{dial, "--ellipse-width=3m", "--person-height=1.7m"},
+       {"--ellipse-width", "--person-height"}},
       {{dial, "--date-lines=off"}, {"--date-lines=off", dial}},
       {{dial, "--ellipse-width=0m"}, {"--ellipse-width"}},
       {{dial, "--ellipse-width=-3m"}, {"--ellipse-width"}},
@@ -71,7 +72,7 @@ TEST_F(AnalemmaticTool, RefusesWhatDoesNotBelongNamingBothOptions) {
     for (const std::string& name : c.named) {
       EXPECT_NE(run.err.find(name), std::string::npos) << run.err;
     }
-    EXPECT_EQ(run.err.find('\n'), run.err.find("\nTry") ) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.find("\nTry")) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(folder.EntryCount(), 0u) << c.args.back();
   }
@@ -101,8 +102,9 @@ TEST_F(AnalemmaticTool, SaysTheWidthForAPerson) {
   for (const std::string& output : AllOutputs()) args.push_back(output);
   const ToolRun run = RunTool(args);
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(run.err,
-            "ziradadozo-rezudor-dxf: for a person 1.70 m tall the ellipse is at most 3.254 m wide\n");
+  EXPECT_EQ(
+      run.err,
+      "ziradadozo-rezudor-dxf: for a person 1.70 m tall the ellipse is at most 3.254 m wide\n");
   EXPECT_NE(ReadFile(folder.File("d.svg")).find("3.254 m wide"), std::string::npos);
   EXPECT_EQ(ReadFile(folder.File("d.pdf")).rfind("%PDF-", 0), 0u);
   EXPECT_NE(ReadFile(folder.File("d.dxf")).find("$INSUNITS"), std::string::npos);
@@ -112,8 +114,9 @@ TEST_F(AnalemmaticTool, SaysTheWidthForAPerson) {
 // typed draw.
 TEST_F(AnalemmaticTool, KeepsTheDialInADesign) {
   const std::string design = folder.File("park.sundial");
-  WriteFile(design, "[design]\nformat=1\nlat=51.5\ndial=analemmatic\nellipse-width=12ft\n"
-                    "date-lines=zodiac\nminutes=30\n");
+  WriteFile(design,
+            "[design]\nformat=1\nlat=51.5\ndial=analemmatic\nellipse-width=12ft\n"
+            "date-lines=zodiac\nminutes=30\n");
   ASSERT_EQ(RunTool({"--design=" + design, "--svg", folder.File("a.svg")}).exitCode, 0);
   ASSERT_EQ(RunTool({"--lat=51.5", "--dial=analemmatic", "--ellipse-width=12ft",
                      "--date-lines=zodiac", "--minutes=30", "--svg", folder.File("b.svg")})

@@ -107,8 +107,8 @@ const Site kSites[] = {
 TEST(AnalemmaticDial, PutsEveryMarkOnThePersonsShadow) {
   for (const DateLineSet set : {DateLineSet::Months, DateLineSet::Solstices, DateLineSet::Zodiac}) {
     for (const Site& site : kSites) {
-      const AnalemmaticDial dial = analemmatic::LayOutAnalemmaticDial(
-          site.latitude, site.longitudeWest, site.zone, 15, set);
+      const AnalemmaticDial dial =
+          analemmatic::LayOutAnalemmaticDial(site.latitude, site.longitudeWest, site.zone, 15, set);
       ASSERT_FALSE(dial.hours.empty()) << site.name;
       int checked = 0;
       for (const analemmatic::HourMark& mark : dial.hours) {
@@ -166,8 +166,11 @@ TEST(AnalemmaticDial, MatchesThePublishedExample) {
     double east;
     double north;
   };
-  const Expected expected[] = {{6, -2.498, 0.038},  {7, -2.436, -0.247}, {9, -1.828, -0.747},
-                               {11, -0.731, -1.048}, {12, -0.087, -1.095}};
+  const Expected expected[] = {{6, -2.498, 0.038},
+                               {7, -2.436, -0.247},
+                               {9, -1.828, -0.747},
+                               {11, -0.731, -1.048},
+                               {12, -0.087, -1.095}};
   for (const Expected& e : expected) {
     bool found = false;
     for (const analemmatic::HourMark& mark : dial.hours) {
@@ -208,8 +211,8 @@ TEST(AnalemmaticDial, SizesTheEllipseForAPerson) {
     double latitude;
     double height;
   };
-  const Case cases[] = {{40, 1.70}, {-26, 1.2}, {0, 1.5}, {10, 1.70}, {-12, 1.4}, {70, 1.8},
-                        {-80, 1.6}, {55, 0.9}};
+  const Case cases[] = {{40, 1.70}, {-26, 1.2}, {0, 1.5},   {10, 1.70},
+                        {-12, 1.4}, {70, 1.8},  {-80, 1.6}, {55, 0.9}};
   for (const Case& c : cases) {
     const double M = c.height * analemmatic::LargestForPerson(c.latitude);
     const double width = std::floor(2 * M * 1000 + 1e-9) / 1000;
@@ -219,8 +222,8 @@ TEST(AnalemmaticDial, SizesTheEllipseForAPerson) {
   EXPECT_EQ(analemmatic::FlooredToMillimetre(1.70 * analemmatic::LargestForPerson(40) * 2,
                                              analemmatic::GroundUnit::Metre),
             "3.254 m");
-  EXPECT_DOUBLE_EQ(analemmatic::LargestForPerson(0), std::cos(Epsilon() * kRad) /
-                                                         std::cos(Epsilon() * kRad));
+  EXPECT_DOUBLE_EQ(analemmatic::LargestForPerson(0),
+                   std::cos(Epsilon() * kRad) / std::cos(Epsilon() * kRad));
 }
 
 // The ellipse's vertices lie on the curve, and no point of the curve is
