@@ -93,13 +93,14 @@ design::DialOptions EveryOption() {
   return options;
 }
 
-// The declining-reclining wall with every option for dial makers, as the
-// tool's words and as the run's options.
+// An analemmatic dial sized for a person, with every option it takes.
 const std::vector<std::string> kAnalemmaticWords = {
-    "--dial=analemmatic", "--lat=40",       "--long=74",       "--zone=-5",
-    "--dst",              "--minutes=5",    "--date-lines=months", "--dual-numerals",
+    "--dial=analemmatic", "--lat=40",        "--long=74",           "--zone=-5",
+    "--dst",              "--minutes=5",     "--date-lines=months", "--dual-numerals",
     "--eot-table",        "--person-height=1.70m"};
 
+// The declining-reclining wall with every option for dial makers, as the
+// tool's words and as the run's options.
 const std::vector<std::string> kWallWords = {
     "--facing=200",          "--tilt=70",          "--minutes=15", "--style-thickness=0.02",
     "--eot-table",           "--date-lines=months", "--nodus=0.8", "--analemma=hours",

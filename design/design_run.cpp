@@ -224,13 +224,16 @@ DesignResult RunDesign(const DesignInputs& inputs, std::string_view decimalSepar
       inputs, decimalSeparator, status, outputs,
       [&options](double latitude) { return SunlessFace(options, latitude); },
       [&options](drawing::DrawingSink& sink, double latitude, double longitude,
-                 const DesignInputs& in) { return DrawDial(sink, latitude, longitude, in, options); });
+                 const DesignInputs& in) {
+        return DrawDial(sink, latitude, longitude, in, options);
+      });
 }
 
 DesignResult RunDesign(const DesignInputs& inputs, std::string_view decimalSeparator,
                        StatusLine& status, const std::vector<Output>& outputs,
                        const DialDrawer& draw) {
-  return RunAnyDial(inputs, decimalSeparator, status, outputs, [](double) { return false; }, draw);
+  return RunAnyDial(
+      inputs, decimalSeparator, status, outputs, [](double) { return false; }, draw);
 }
 
 DesignResult DrawDesign(const DesignInputs& inputs, std::string_view decimalSeparator,
@@ -239,12 +242,15 @@ DesignResult DrawDesign(const DesignInputs& inputs, std::string_view decimalSepa
       inputs, decimalSeparator, sink,
       [&options](double latitude) { return SunlessFace(options, latitude); },
       [&options](drawing::DrawingSink& into, double latitude, double longitude,
-                 const DesignInputs& in) { return DrawDial(into, latitude, longitude, in, options); });
+                 const DesignInputs& in) {
+        return DrawDial(into, latitude, longitude, in, options);
+      });
 }
 
 DesignResult DrawDesign(const DesignInputs& inputs, std::string_view decimalSeparator,
                         drawing::DrawingSink& sink, const DialDrawer& draw) {
-  return DrawAnyDial(inputs, decimalSeparator, sink, [](double) { return false; }, draw);
+  return DrawAnyDial(
+      inputs, decimalSeparator, sink, [](double) { return false; }, draw);
 }
 
 }  // namespace design

@@ -54,10 +54,11 @@ constexpr Choice kAnalemmaTimes[] = {{"None", ""}, {"At noon", "noon"}, {"At eve
 constexpr Choice kUnits[] = {{"mm", "mm"}, {"cm", "cm"}, {"in", "in"}};
 constexpr Choice kPapers[] = {{"A4", "a4"}, {"Letter", "letter"}, {"A3", "a3"}};
 constexpr Choice kDialKinds[] = {{"Polar style", ""}, {"Analemmatic", "analemmatic"}};
-constexpr Choice kGroundUnits[] = {{"m", "m"}, {"cm", "cm"}, {"mm", "mm"}, {"in", "in"}, {"ft", "ft"}};
+constexpr Choice kGroundUnits[] = {
+    {"m", "m"}, {"cm", "cm"}, {"mm", "mm"}, {"in", "in"}, {"ft", "ft"}};
 // The keys of the dials with a style, which an analemmatic dial leaves out.
-constexpr std::string_view kStyleKeys[] = {"style-thickness", "nodus", "analemma",
-                                           "gnomon-length", "facing", "tilt", "plane"};
+constexpr std::string_view kStyleKeys[] = {"style-thickness", "nodus", "analemma", "gnomon-length",
+                                           "facing",          "tilt",  "plane"};
 
 constexpr char kNewLatitude[] = "51:32:0";
 constexpr char kNewLongitude[] = "0:0:0";
@@ -377,8 +378,8 @@ void DesignForm::Show(const design_file::Design& design) {
                           dialKind_, ellipseWidthUnit_, personHeightUnit_}) {
     list->setCurrentIndex(0);
   }
-  for (QLineEdit* field : {place_, styleThickness_, nodus_, gnomonLength_, ellipseWidth_,
-                           personHeight_}) {
+  for (QLineEdit* field :
+       {place_, styleThickness_, nodus_, gnomonLength_, ellipseWidth_, personHeight_}) {
     field->clear();
   }
   placeLabel_.clear();

@@ -94,13 +94,12 @@ design::DesignResult RunToolDesign(const Options& options, ToolDocuments& docume
   if (Analemmatic(options)) {
     const analemmatic::AnalemmaticRequest request = AnalemmaticRequestOf(options);
     const std::vector<analemmatic::DialReader*> readers = documents.DialReaders();
-    return design::RunDesign(
-        options.inputs, separator, status, documents.Outputs(),
-        [&](drawing::DrawingSink& sink, double latitude, double longitude,
-            const design::DesignInputs& inputs) {
-          return analemmatic::DrawAnalemmaticDesign(sink, latitude, longitude, inputs, request,
-                                                    readers);
-        });
+    return design::RunDesign(options.inputs, separator, status, documents.Outputs(),
+                             [&](drawing::DrawingSink& sink, double latitude, double longitude,
+                                 const design::DesignInputs& inputs) {
+                               return analemmatic::DrawAnalemmaticDesign(sink, latitude, longitude,
+                                                                         inputs, request, readers);
+                             });
   }
   return design::RunDesign(options.inputs, separator, status, documents.Outputs(), options.dial);
 }
@@ -112,8 +111,8 @@ design::DesignResult DrawToolDesign(const Options& options, drawing::DrawingSink
     return design::DrawDesign(options.inputs, separator, sink,
                               [&request](drawing::DrawingSink& into, double latitude,
                                          double longitude, const design::DesignInputs& inputs) {
-                                return analemmatic::DrawAnalemmaticDesign(
-                                    into, latitude, longitude, inputs, request, {});
+                                return analemmatic::DrawAnalemmaticDesign(into, latitude, longitude,
+                                                                          inputs, request, {});
                               });
   }
   return design::DrawDesign(options.inputs, separator, sink, options.dial);
