@@ -143,4 +143,21 @@ TEST_F(AnalemmaticTool, SaysWhereTheScaleIsTooShort) {
   }
 }
 
+// Each unit names the table's columns, and the ellipse's east and west
+// ends stand half the width from the centre in it.
+TEST_F(AnalemmaticTool, GivesTheTableInTheSizesUnit) {
+  for (const char* unit : {"m", "cm", "mm", "in", "ft"}) {
+    const ToolRun run = RunTool({"--dial=analemmatic", "--lat=40", "--zone=LAT",
+                                 std::string("--ellipse-width=7") + unit, "--points-csv=-"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string u = std::string("_") + unit;
+    EXPECT_EQ(run.out.rfind("element,name,part,x" + u + ",y" + u + ",z" + u + "\n", 0), 0u)
+        << unit;
+    const std::vector<std::string> six = RowOf(run.out, "hour,06:00,");
+    ASSERT_EQ(six.size(), 6u) << unit;
+    EXPECT_NEAR(std::atof(six[3].c_str()), -3.5, 1e-12) << unit;
+    EXPECT_NEAR(std::atof(six[4].c_str()), 0, 1e-12) << unit;
+  }
+}
+
 }  // namespace
