@@ -17,6 +17,10 @@
 #include "analemmatic/layout_plan.h"
 #include "design/declination_sets.h"
 #include "design/dial_zone.h"
+#include "design/placed_texts.h"
+#include "drawing/text_outline.h"
+#include "drawing/text_style.h"
+#include "recording_sink.h"
 
 namespace {
 
@@ -305,6 +309,50 @@ TEST(AnalemmaticDial, TabulatesTrueEastAndNorthForTheTape) {
   }
   EXPECT_TRUE(sixFound);
   EXPECT_TRUE(januaryFound);
+}
+
+// As drawn: every hour's number upright and wholly outside the ellipse,
+// the first half of the year's dates left of the scale and the second's
+// right, June's place toward true north, and "N" beyond an arrow that
+// points to true north, in both hemispheres.
+TEST(AnalemmaticDial, DrawsNumbersOutsideAndTheScaleAndArrowTowardNorth) {
+  for (const double latitude : {40.0, -26.0, 70.0, -55.0}) {
+    const AnalemmaticDial dial = analemmatic::LayOutAnalemmaticDial(
+        latitude, 0, DialZone::Gmt(0), 0, DateLineSet::Months);
+    RecordingSink recorded;
+    design::PlacedTexts sink(recorded);
+    analemmatic::DrawAnalemmaticDial(sink, dial, {});
+    const double b = std::fabs(std::sin(latitude * kRad));
+    // Which way true north lies in the drawing.
+    const double north = latitude < 0 ? -1 : 1;
+    std::optional<double> juneY;
+    std::optional<double> arrowNY;
+    int numbers = 0;
+    for (const RecordedEntity& e : recorded.entities) {
+      if (e.kind == RecordedEntity::Text && e.text == "N") arrowNY = e.y1;
+      if (e.kind == RecordedEntity::MarkText && e.text == "Jun 1") juneY = e.y1;
+      if (e.kind == RecordedEntity::MarkText && e.text.size() == 5 && e.text[3] == ' ') {
+        const bool firstHalf = e.text.starts_with("Jan") || e.text.starts_with("Feb") ||
+                               e.text.starts_with("Mar") || e.text.starts_with("Apr") ||
+                               e.text.starts_with("May") || e.text.starts_with("Jun");
+        EXPECT_EQ(e.x1 < 0, firstHalf) << latitude << " " << e.text;
+      }
+      const bool number = e.kind == RecordedEntity::Text && !e.text.empty() &&
+                          e.text.size() <= 2 && e.text[0] >= '0' && e.text[0] <= '9';
+      if (!number) continue;
+      ++numbers;
+      EXPECT_EQ(e.rotation, 0) << latitude << " " << e.text;
+      for (const Point& corner :
+           drawing::OutlineOfText(e.text, drawing::kTextHeight, 0, e.x1, e.y1)) {
+        EXPECT_GT(corner.x * corner.x + corner.y * corner.y / (b * b), 1)
+            << latitude << " " << e.text;
+      }
+    }
+    EXPECT_GE(numbers, 12) << latitude;
+    ASSERT_TRUE(juneY && arrowNY) << latitude;
+    EXPECT_GT(*juneY * north, 0) << latitude;
+    EXPECT_GT(*arrowNY * north, 0) << latitude;
+  }
 }
 
 }  // namespace
