@@ -23,6 +23,11 @@
 //                    the same two for a wall declining to the SSW, reclining
 //                    to 70 degrees, with every option for dial makers: the
 //                    tool is to stay within 2x cat
+//   ToolProcessAnalemmatic, CatProcessAnalemmatic
+//                    the same two for an analemmatic dial sized for a
+//                    person, with every option it takes: five-minute marks,
+//                    the month scale, the second numerals, the correction
+//                    table, summer time: the tool is to stay within 2x cat
 // The two process benchmarks also count the child's own CPU time.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -41,6 +46,8 @@
 #include "bench_folder.h"
 #include "design/run/design_run.h"
 #include "dxf/dxf_writer.h"
+#include "options/options.h"
+#include "options/tool_outputs.h"
 #include "pdf/pdf_document.h"
 
 extern char** environ;
@@ -85,6 +92,12 @@ design::DialOptions EveryOption() {
   options.correctionTable = true;
   return options;
 }
+
+// An analemmatic dial sized for a person, with every option it takes.
+const std::vector<std::string> kAnalemmaticWords = {
+    "--dial=analemmatic", "--lat=40",        "--long=74",           "--zone=-5",
+    "--dst",              "--minutes=5",     "--date-lines=months", "--dual-numerals",
+    "--eot-table",        "--person-height=1.70m"};
 
 // The declining-reclining wall with every option for dial makers, as the
 // tool's words and as the run's options.
@@ -263,6 +276,30 @@ void CatProcessWall(benchmark::State& state) {
   CatProcessAfter(state, BenchFolder() + "/tool-wall.dxf", source);
 }
 
+void ToolProcessAnalemmatic(benchmark::State& state) {
+  const std::string copy = BenchFolder() + "/tool-analemmatic.dxf";
+  std::vector<std::string> args = {ZRD_CLI_PATH, "-o", "-"};
+  args.insert(args.end(), kAnalemmaticWords.begin(), kAnalemmaticWords.end());
+  RunProcess(state, args, copy.c_str());
+}
+
+// The source is the tool's own run of the same words, made in this
+// process through the options' documents.
+void CatProcessAnalemmatic(benchmark::State& state) {
+  const std::string source = BenchFolder() + "/source-analemmatic.dxf";
+  std::vector<std::string> words = kAnalemmaticWords;
+  words.insert(words.end(), {"-o", source});
+  const options::Options options = options::ParseOptions(words);
+  options::ToolDocuments documents(options, false);
+  QuietStatus status;
+  if (options::RunToolDesign(options, documents, status).outcome !=
+      design::DesignOutcome::Finished) {
+    state.SkipWithError("design run failed");
+    return;
+  }
+  CatProcessAfter(state, BenchFolder() + "/tool-analemmatic.dxf", source);
+}
+
 }  // namespace
 
 BENCHMARK(DesignRun);
@@ -279,5 +316,7 @@ BENCHMARK(ToolProcessEveryOption)->UseRealTime();
 BENCHMARK(CatProcessEveryOption)->UseRealTime();
 BENCHMARK(ToolProcessWall)->UseRealTime();
 BENCHMARK(CatProcessWall)->UseRealTime();
+BENCHMARK(ToolProcessAnalemmatic)->UseRealTime();
+BENCHMARK(CatProcessAnalemmatic)->UseRealTime();
 
 int main(int argc, char** argv) { return RunBenchmarksAndClean(argc, argv); }

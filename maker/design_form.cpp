@@ -53,6 +53,12 @@ constexpr Choice kNodusChoices[] = {{"Automatic", ""}, {"Given", "given"}};
 constexpr Choice kAnalemmaTimes[] = {{"None", ""}, {"At noon", "noon"}, {"At every hour", "hours"}};
 constexpr Choice kUnits[] = {{"mm", "mm"}, {"cm", "cm"}, {"in", "in"}};
 constexpr Choice kPapers[] = {{"A4", "a4"}, {"Letter", "letter"}, {"A3", "a3"}};
+constexpr Choice kDialKinds[] = {{"Polar style", ""}, {"Analemmatic", "analemmatic"}};
+constexpr Choice kGroundUnits[] = {
+    {"m", "m"}, {"cm", "cm"}, {"mm", "mm"}, {"in", "in"}, {"ft", "ft"}};
+// The keys of the dials with a style, which an analemmatic dial leaves out.
+constexpr std::string_view kStyleKeys[] = {"style-thickness", "nodus", "analemma", "gnomon-length",
+                                           "facing",          "tilt",  "plane"};
 
 constexpr char kNewLatitude[] = "51:32:0";
 constexpr char kNewLongitude[] = "0:0:0";
@@ -174,6 +180,15 @@ void ShowGnomonLength(std::string_view value, QLineEdit& number, QComboBox& unit
   SelectValue(unit, kUnits, value.substr(split));
 }
 
+// A ground length is a number followed at once by its unit, one of
+// kGroundUnits.
+void ShowGroundLength(std::string_view value, QLineEdit& number, QComboBox& unit) {
+  const std::size_t split = value.find_first_not_of("0123456789.+-eE");
+  const std::size_t at = split == std::string_view::npos ? value.size() : split;
+  number.setText(TextFromSystemBytes(value.substr(0, at)));
+  SelectValue(unit, kGroundUnits, value.substr(at));
+}
+
 const design_file::DesignKey* KeyNamed(std::string_view key) {
   for (const design_file::DesignKey& entry : options::DesignVocabulary().keys) {
     if (entry.name == key) return &entry;
@@ -245,6 +260,13 @@ void DesignForm::CreateControls() {
   gnomonUnit_ = ChoiceList("GnomonUnit", kUnits);
   paper_ = ChoiceList("Paper", kPapers);
   plane_ = new PlaneGroup([this] { return SiteAndClockWords(CurrentDesign()); });
+  dialKind_ = ChoiceList("DialKind", kDialKinds);
+  ellipseWidth_ = Field("EllipseWidth");
+  ellipseWidth_->setPlaceholderText(QStringLiteral("none: in half-widths"));
+  ellipseWidthUnit_ = ChoiceList("EllipseWidthUnit", kGroundUnits);
+  personHeight_ = Field("PersonHeight");
+  personHeight_->setPlaceholderText(QStringLiteral("the widest a person's shadow reaches"));
+  personHeightUnit_ = ChoiceList("PersonHeightUnit", kGroundUnits);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Group("Site", {{"Place", place_},
@@ -252,21 +274,27 @@ void DesignForm::CreateControls() {
                                    {"Longitude", Row(longitude_, longitudeSide_)}}));
   layout->addWidget(Group("Clock", {{"Time zone", zone_}, {"", summerTime_}}));
   layout->addWidget(plane_);
-  layout->addWidget(Group("Dial", {{"Sub-hour lines", minutes_},
-                                   {"Style thickness", styleThickness_},
-                                   {"Date lines", dateLines_},
-                                   {"Nodus", Row(nodusChoice_, nodus_)},
-                                   {"Analemma", analemma_},
-                                   {"", correctionTable_},
-                                   {"", dualNumerals_}}));
-  layout->addWidget(Group("Size", {{"Gnomon length", Row(gnomonLength_, gnomonUnit_)},
-                                   {"Paper", paper_}}));
+  dialGroup_ = Group("Dial", {{"Dial", dialKind_},
+                              {"Sub-hour lines", minutes_},
+                              {"Style thickness", styleThickness_},
+                              {"Date lines", dateLines_},
+                              {"Nodus", Row(nodusChoice_, nodus_)},
+                              {"Analemma", analemma_},
+                              {"", correctionTable_},
+                              {"", dualNumerals_}});
+  layout->addWidget(dialGroup_);
+  sizeGroup_ = Group("Size", {{"Gnomon length", Row(gnomonLength_, gnomonUnit_)},
+                              {"Width", Row(ellipseWidth_, ellipseWidthUnit_)},
+                              {"Person's height", Row(personHeight_, personHeightUnit_)},
+                              {"Paper", paper_}});
+  layout->addWidget(sizeGroup_);
   layout->addStretch();
 }
 
 void DesignForm::ConnectEdits() {
   const auto edited = [this] {
     nodus_->setEnabled(nodusChoice_->currentIndex() != 0);
+    ShowDialKind();
     Recheck();
     if (!showing_) emit Edited();
   };
@@ -312,6 +340,20 @@ design_file::Design DesignForm::CurrentDesign() const {
   if (given["gnomon-length"]) *given["gnomon-length"] += ValueOf(*gnomonUnit_, kUnits);
   // A nodus given with an empty field is refused, not left out.
   if (nodusChoice_->currentIndex() != 0) given["nodus"] = TextOf(*nodus_);
+  if (ValueOf(*dialKind_, kDialKinds) == "analemmatic") {
+    given["dial"] = "analemmatic";
+    given["ellipse-width"] = unlessEmpty(*ellipseWidth_);
+    given["person-height"] = unlessEmpty(*personHeight_);
+    if (given["ellipse-width"]) {
+      *given["ellipse-width"] += ValueOf(*ellipseWidthUnit_, kGroundUnits);
+    }
+    if (given["person-height"]) {
+      *given["person-height"] += ValueOf(*personHeightUnit_, kGroundUnits);
+    }
+    // What does not apply to a dial whose gnomon is a person is hidden,
+    // and left out.
+    for (const std::string_view key : kStyleKeys) given.erase(key);
+  }
   design_file::Design design;
   for (const options::OptionRow& row : options::OptionTable()) {
     if (row.inDesign == options::InDesign::No) continue;
@@ -332,10 +374,14 @@ void DesignForm::Show(const design_file::Design& design) {
   zone_->ShowGreenwich();
   plane_->ShowLevel();
   for (QCheckBox* box : {summerTime_, correctionTable_, dualNumerals_}) box->setChecked(false);
-  for (QComboBox* list : {minutes_, dateLines_, nodusChoice_, analemma_, gnomonUnit_, paper_}) {
+  for (QComboBox* list : {minutes_, dateLines_, nodusChoice_, analemma_, gnomonUnit_, paper_,
+                          dialKind_, ellipseWidthUnit_, personHeightUnit_}) {
     list->setCurrentIndex(0);
   }
-  for (QLineEdit* field : {place_, styleThickness_, nodus_, gnomonLength_}) field->clear();
+  for (QLineEdit* field :
+       {place_, styleThickness_, nodus_, gnomonLength_, ellipseWidth_, personHeight_}) {
+    field->clear();
+  }
   placeLabel_.clear();
   for (const design_file::DesignValue& entry : design) {
     const std::string_view key = entry.key;
@@ -367,9 +413,13 @@ void DesignForm::Show(const design_file::Design& design) {
     }
     if (key == "gnomon-length") ShowGnomonLength(value, *gnomonLength_, *gnomonUnit_);
     if (key == "paper") SelectValue(*paper_, kPapers, value);
+    if (key == "dial") SelectValue(*dialKind_, kDialKinds, value);
+    if (key == "ellipse-width") ShowGroundLength(value, *ellipseWidth_, *ellipseWidthUnit_);
+    if (key == "person-height") ShowGroundLength(value, *personHeight_, *personHeightUnit_);
     if (plane_->ControlOf(key) != nullptr) plane_->ShowValue(key, value);
   }
   nodus_->setEnabled(nodusChoice_->currentIndex() != 0);
+  ShowDialKind();
   showing_ = false;
   Recheck();
 }
@@ -436,11 +486,28 @@ QWidget* DesignForm::ControlOf(std::string_view key) const {
       {"dual-numerals", dualNumerals_},
       {"gnomon-length", gnomonLength_},
       {"paper", paper_},
+      {"dial", dialKind_},
+      {"ellipse-width", ellipseWidth_},
+      {"person-height", personHeight_},
   };
   for (const auto& [name, control] : controls) {
     if (name == key) return control;
   }
   return plane_->ControlOf(key);
+}
+
+void DesignForm::ShowDialKind() {
+  const bool analemmatic = ValueOf(*dialKind_, kDialKinds) == "analemmatic";
+  plane_->setVisible(!analemmatic);
+  auto* dial = static_cast<QFormLayout*>(dialGroup_->layout());
+  for (QWidget* styleOnly : {static_cast<QWidget*>(styleThickness_), nodus_->parentWidget(),
+                             static_cast<QWidget*>(analemma_)}) {
+    dial->setRowVisible(styleOnly, !analemmatic);
+  }
+  auto* size = static_cast<QFormLayout*>(sizeGroup_->layout());
+  size->setRowVisible(gnomonLength_->parentWidget(), !analemmatic);
+  size->setRowVisible(ellipseWidth_->parentWidget(), analemmatic);
+  size->setRowVisible(personHeight_->parentWidget(), analemmatic);
 }
 
 // A user's choice: the town's site fills the coordinates, each edit as

@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
 
 namespace maker {
@@ -64,6 +65,8 @@ class DesignForm : public QWidget {
   void Mark(std::string_view key, const QString& reason);
   QWidget* ControlOf(std::string_view key) const;
   void ShowPlace(const places::Place& town);
+  // Shows the controls that belong to the dial chosen and hides the others.
+  void ShowDialKind();
   void PlaceTyped(const QString& text);
 
   // A town's name, completed from the gazetteer; choosing one fills the
@@ -91,6 +94,15 @@ class DesignForm : public QWidget {
   QComboBox* gnomonUnit_;
   QComboBox* paper_;
   PlaneGroup* plane_;
+  // The kind of dial, and an analemmatic dial's width or the height of the
+  // person it is sized for, each a number and its unit.
+  QComboBox* dialKind_;
+  QLineEdit* ellipseWidth_;
+  QComboBox* ellipseWidthUnit_;
+  QLineEdit* personHeight_;
+  QComboBox* personHeightUnit_;
+  QGroupBox* dialGroup_;
+  QGroupBox* sizeGroup_;
 
   // Set while Show() fills the controls, so that filling is no edit.
   bool showing_ = false;

@@ -86,7 +86,14 @@ constexpr char kHowToBuild[] =
     "where the template shows its foot, with its far end at the gnomon's height above the "
     "face; where the centre lies off the plate, the caption gives its place. Find the wall's "
     "facing with <b>Measure the wall…</b>: a level board held square against the wall, a pin "
-    "upright on it, and the clock time its shadow was marked.</p>";
+    "upright on it, and the clock time its shadow was marked.</p>"
+    "<p><b>An analemmatic dial</b> (Dial: Analemmatic) is laid out on the ground with a "
+    "tape, from the layout plan that Export writes as PDF. Mark the <b>north-south line</b> "
+    "by the sun (the shadow of an upright pole at local noon) or a surveyed bearing, not a "
+    "compass; its middle is the <b>centre</b>. Set out each hour mark by its distances east "
+    "and north of the centre from the plan's table (negative: west and south), and the date "
+    "scale along the north-south line. To read the time, <b>stand</b> upright on the scale "
+    "at the day's date: the top of your shadow's line crosses the ellipse at the hour.</p>";
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 
 #include "design/run/design_run.h"
 #include "design/dials/level_marks.h"
+#include "options/analemmatic_options.h"
 #include "options/design_options.h"
 #include "options/dial_maker_options.h"
 #include "options/echo_text.h"
@@ -137,6 +138,24 @@ const OptionRow kOptions[] = {
      "100mm 150mm 10cm 4in none",
      [](State& s, Value v) { s.options.gnomonLength = GnomonLengthValue(v); }, nullptr, nullptr,
      {}, kNoGnomonLength},
+    {"dial", 0, "KIND", OptionGroup::DialMaker, InDesign::Yes,
+     "the kind of dial: polar-style (the default), a\nstyle toward the pole casting on a face, or\n"
+     "analemmatic, hour marks on an ellipse on the\nground and a date scale where a person stands\n"
+     "as the gnomon",
+     "polar-style analemmatic",
+     [](State& s, Value v) { s.options.dialKind = ReadDialKind(v); }},
+    {"ellipse-width", 0, "LENGTH", OptionGroup::DialMaker, InDesign::Yes,
+     "the analemmatic dial's width east to west: a\nnumber and m, cm, mm, in or ft; none for a "
+     "dial\ndrawn in half-widths",
+     "3m 4m 10ft none",
+     [](State& s, Value v) { s.options.ellipseWidth = GroundLengthValue(v, "--ellipse-width"); },
+     nullptr, nullptr, {}, kNoGroundLength},
+    {"person-height", 0, "LENGTH", OptionGroup::DialMaker, InDesign::Yes,
+     "size the analemmatic dial for a person this\ntall (m, cm, mm, in or ft): the widest whose\n"
+     "shadow reaches the ellipse whenever the sun is\nup; the width is said on standard error",
+     "1.2m 1.5m 1.7m none",
+     [](State& s, Value v) { s.options.personHeight = GroundLengthValue(v, "--person-height"); },
+     nullptr, nullptr, {}, kNoGroundLength},
     {"minutes", 0, "N", OptionGroup::DialMaker, InDesign::Yes,
      "a line every N minutes between the hours: 30, 20,\n15, 10 or 5; off for none",
      "30 20 15 10 5 off", [](State& s, Value v) { s.dialMaker.minuteStep = ReadMinuteStep(v); },
@@ -158,7 +177,11 @@ const OptionRow kOptions[] = {
      "the nodus's shadow on the solstices and\nequinoxes (solstices), as the sun enters each\nsign "
      "(zodiac) or on the first of each month\n(months); off for none",
      "solstices zodiac months off",
-     [](State& s, Value v) { s.dialMaker.dateLines = ReadDateLines(v); }, nullptr, nullptr, {},
+     [](State& s, Value v) {
+       s.dialMaker.dateLines = ReadDateLines(v);
+       s.dateLinesOff = !s.dialMaker.dateLines;
+     },
+     nullptr, nullptr, {},
      kNoDateLines},
     {"nodus", 0, "S", OptionGroup::DialMaker, InDesign::Yes,
      "the nodus stands above S on the noon line: gnomon\nlengths, more than 0 and at most 1, or a "
@@ -473,6 +496,7 @@ Options SettledOptions(ParseState& state) {
                                  origins + static_cast<int>(design::CoordinateBox::LongDegrees));
   in.zone = ZoneValue(state.zone, state.daylightSaving, state.zoneOffsets);
   in.placeLabel = options.placeLabel.value_or("");
+  SettleDialKind(state);
   // A thickness with a unit is measured against the gnomon's printed length.
   options.dial = ToDialOptions(state.dialMaker, PrintedGnomon(options));
   // The nodus's caption gives its place on paper when the paper's size is

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "design/dials/ground_length.h"
 #include "design/sky/clock_moment.h"
 #include "design/run/design_inputs.h"
 #include "design/dials/dial_options.h"
@@ -26,6 +27,10 @@ struct BoxOrigin {
   std::string option;
   std::string text;
 };
+
+// The kind of dial drawn: a style toward the pole casting on a face (every
+// dial but one), or the analemmatic dial on the ground.
+enum class DialKind { PolarStyle, Analemmatic };
 
 // What the command line asks for.
 struct Options {
@@ -51,6 +56,11 @@ struct Options {
   std::optional<drawing::PrintLength> gnomonLength;
   // --minutes, --style-thickness (in drawing units here) and --eot-table.
   design::DialOptions dial;
+  // --dial
+  DialKind dialKind = DialKind::PolarStyle;
+  // --ellipse-width, --person-height: the analemmatic dial's size.
+  std::optional<analemmatic::GroundLength> ellipseWidth;
+  std::optional<analemmatic::GroundLength> personHeight;
   // --eot-csv: the correction table on standard output.
   bool eotCsv = false;
   // --place: the town found, which the tool names on standard error.

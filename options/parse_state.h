@@ -31,6 +31,9 @@ struct ParseState {
   std::optional<std::string> zoneOffsets;
   bool daylightSaving = false;
   DialMakerOptions dialMaker;
+  // --date-lines=off given last: an analemmatic dial refuses it, as a
+  // person needs the date scale.
+  bool dateLinesOff = false;
   // --place=NAME: the town to look up, from the command line alone.
   std::optional<std::string> place;
   // --design=FILE

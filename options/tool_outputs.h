@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "analemmatic/ground_points.h"
+#include "analemmatic/layout_plan.h"
 #include "design/run/design_run.h"
 #include "dxf/dxf_writer.h"
 #include "options/correction_csv_document.h"
@@ -28,6 +30,8 @@ class ToolDocuments {
 
   bool AnyAsked() const;
   std::vector<design::Output> Outputs();
+  // The documents an analemmatic dial tells its layout to.
+  std::vector<analemmatic::DialReader*> DialReaders();
 
  private:
   struct Asked {
@@ -40,6 +44,10 @@ class ToolDocuments {
   svg::SvgDocument picture_;
   pdf::PdfDocument printTemplate_;
   points::PointsTable pointsTable_;
+  // An analemmatic dial's table of points and its layout plan, in place of
+  // the others' table and tiled template.
+  analemmatic::GroundPoints groundPoints_;
+  analemmatic::LayoutPlan layoutPlan_;
   CorrectionCsvDocument correctionCsv_;
   std::array<Asked, 4> asked_;
 };

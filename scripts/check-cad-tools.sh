@@ -31,7 +31,14 @@ draw marks-south --date-lines=zodiac --analemma --dual-numerals --dst --zone=10 
 draw wall --facing=SSW --date-lines=months --analemma --minutes=15 --zone=1 --long-deg=-8 \
   --gnomon-length=120mm --pdf="$work/wall.pdf"
 draw polar --plane=polar --date-lines=solstices --zone=10 --lat-deg=-33 --long-deg=-151
-drawings="plain north south lat marks marks-south wall polar"
+# Analemmatic dials: one sized for a person in metres with every option it
+# takes, one in feet south of the equator, one at the equator in half-widths.
+draw ground --dial=analemmatic --person-height=1.70m --lat-deg=40 --long-deg=74 --zone=-5 \
+  --dst --minutes=15 --dual-numerals --eot-table --pdf="$work/ground.pdf"
+draw ground-south --dial=analemmatic --ellipse-width=16ft --lat-deg=-26 --long-deg=-28 \
+  --zone=2 --date-lines=zodiac --pdf="$work/ground-south.pdf"
+draw ground-equator --dial=analemmatic --lat-deg=0 --date-lines=solstices
+drawings="plain north south lat marks marks-south wall polar ground ground-south ground-equator"
 
 # The audit needs Debian's own python, where python3-ezdxf lives.
 python=/usr/bin/python3
@@ -75,7 +82,7 @@ else
 fi
 
 if command -v pdftoppm >/dev/null 2>&1; then
-  for name in marks wall; do
+  for name in marks wall ground ground-south; do
     pdftoppm -r 30 -png "$work/$name.pdf" "$work/$name-page"
     ls "$work/$name"-page*.png >/dev/null 2>&1 || { echo "$name.pdf: no page printed"; exit 1; }
     echo "$name.pdf prints with pdftoppm"

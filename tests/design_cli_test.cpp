@@ -143,7 +143,11 @@ TEST_F(DesignTool, TakesBackAnOptionWithTheValueThatMeansItIsAbsent) {
   for (const options::OptionRow& row : options::OptionTable()) {
     if (row.absent.empty()) continue;
     SCOPED_TRACE(std::string(row.name) + "=" + std::string(row.absent));
-    std::vector<std::string> given = common;
+    // The analemmatic dial's sizes stand in a design of that dial.
+    const bool sizesAnalemmatic = row.name == "ellipse-width" || row.name == "person-height";
+    std::vector<std::string> given =
+        sizesAnalemmatic ? std::vector<std::string>{"lat=-33.9", "minutes=15", "dial=analemmatic"}
+                         : common;
     const auto holds = [&row](const std::vector<std::string>& face) {
       return std::any_of(face.begin(), face.end(), [&row](const std::string& value) {
         return value.starts_with(std::string(row.name) + "=");
@@ -151,7 +155,11 @@ TEST_F(DesignTool, TakesBackAnOptionWithTheValueThatMeansItIsAbsent) {
     };
     const auto face = std::find_if(std::begin(faces), std::end(faces), holds);
     const std::vector<std::string>& faceValues = face != std::end(faces) ? *face : faces[0];
-    given.insert(given.end(), faceValues.begin(), faceValues.end());
+    if (sizesAnalemmatic) {
+      given.push_back(std::string(row.name) + "=1.7m");
+    } else {
+      given.insert(given.end(), faceValues.begin(), faceValues.end());
+    }
     std::string heavy = "[design]\nformat=1\n";
     for (const std::string& value : given) heavy += value + "\n";
     std::vector<std::string> without;

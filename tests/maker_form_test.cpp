@@ -178,6 +178,30 @@ const MappingCase kMappingCases[] = {
       {"eot-table", "false"},
       {"dual-numerals", "false"}},
      "35", "S", "0:0:0", "W", "Equatorial", ""},
+    {"analemmatic_for_a_person",
+     {{"lat", "40"},
+      {"long", "74"},
+      {"zone", "-5"},
+      {"dst", "true"},
+      {"paper", "letter"},
+      {"dial", "analemmatic"},
+      {"person-height", "5.5ft"},
+      {"minutes", "15"},
+      {"eot-table", "true"},
+      {"date-lines", "zodiac"},
+      {"dual-numerals", "true"}},
+     "40", "N", "74", "W"},
+    {"analemmatic_of_a_width",
+     {{"lat", "-26"},
+      {"long", "-28"},
+      {"zone", "2"},
+      {"dst", "false"},
+      {"paper", "a4"},
+      {"dial", "analemmatic"},
+      {"ellipse-width", "2.5m"},
+      {"eot-table", "false"},
+      {"dual-numerals", "false"}},
+     "26", "S", "28", "E"},
 };
 
 TEST_P(MakerFormMapping, ShowsADesignAndReadsTheSameDesignBack) {
@@ -394,6 +418,45 @@ TEST_F(MakerTest, ASignTypedBesideTheSideListIsRefused) {
   Type("Longitude", QStringLiteral("-3"));
   EXPECT_FALSE(window.Form().Refusal("long").isEmpty());
   EXPECT_FALSE(MenuAction(QStringLiteral("&Export…"))->isEnabled());
+}
+
+// Choosing an analemmatic dial hides the Plane group and what needs a
+// gnomon, shows its sizes, and leaves the hidden values out of the design.
+TEST_F(MakerTest, AnAnalemmaticDialShowsItsOwnControls) {
+  maker::MakerWindow& window = OpenWindow();
+  window.show();
+  Type("StyleThickness", QStringLiteral("0.02"));
+  Type("GnomonLength", QStringLiteral("150"));
+  Find<QComboBox>("DialKind")->setCurrentIndex(1);
+  EXPECT_FALSE(Find<QWidget>("PlanePreset")->isVisible());
+  EXPECT_FALSE(Find<QLineEdit>("StyleThickness")->isVisible());
+  EXPECT_FALSE(Find<QComboBox>("Analemma")->isVisible());
+  EXPECT_FALSE(Find<QLineEdit>("GnomonLength")->isVisible());
+  EXPECT_TRUE(Find<QLineEdit>("EllipseWidth")->isVisible());
+  EXPECT_TRUE(Find<QLineEdit>("PersonHeight")->isVisible());
+  Type("EllipseWidth", QStringLiteral("3"));
+  const design_file::Design design = window.Form().CurrentDesign();
+  EXPECT_TRUE(window.Form().Valid());
+  const auto valueOf = [&design](const std::string& key) -> std::string {
+    for (const design_file::DesignValue& value : design) {
+      if (value.key == key) return value.value;
+    }
+    return "(none)";
+  };
+  EXPECT_EQ(valueOf("dial"), "analemmatic");
+  EXPECT_EQ(valueOf("ellipse-width"), "3m");
+  EXPECT_EQ(valueOf("style-thickness"), "(none)");
+  EXPECT_EQ(valueOf("gnomon-length"), "(none)");
+  // Both sizes are refused, with the tool's reason.
+  Type("PersonHeight", QStringLiteral("1.7"));
+  EXPECT_FALSE(window.Form().Valid());
+  EXPECT_NE(window.Form().Refusal("ellipse-width").toStdString().find("--person-height"),
+            std::string::npos);
+  Find<QComboBox>("DialKind")->setCurrentIndex(0);
+  EXPECT_TRUE(Find<QWidget>("PlanePreset")->isVisible());
+  EXPECT_TRUE(Find<QLineEdit>("GnomonLength")->isVisible());
+  EXPECT_FALSE(Find<QLineEdit>("EllipseWidth")->isVisible());
+  EXPECT_TRUE(window.Form().Valid());
 }
 
 }  // namespace

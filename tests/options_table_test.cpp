@@ -174,9 +174,13 @@ TEST(OptionTable, CompletionOffersEachOptionsValues) {
       // Bash splits "--svg=x" into "--svg", "=" and "x".
       EXPECT_EQ(Completions({option, "=", start}), expected);
     }
+    // A size of the analemmatic dial is taken on that dial.
+    const bool sizesAnalemmatic = row.name == "ellipse-width" || row.name == "person-height";
     for (const std::string& value : expected) {
       if (file) continue;
-      EXPECT_EQ(Refusal({option + "=" + value, "--svg=dial.svg"}), "") << value;
+      std::vector<std::string> args = {option + "=" + value, "--svg=dial.svg"};
+      if (sizesAnalemmatic) args.push_back("--dial=analemmatic");
+      EXPECT_EQ(Refusal(args), "") << value;
     }
   }
 }

@@ -144,11 +144,11 @@ DesignResult Ended(DesignResult result, DesignOutcome outcome, const char* statu
   return result;
 }
 
-}  // namespace
-
-DesignResult RunDesign(const DesignInputs& inputs, std::string_view decimalSeparator,
-                       StatusLine& status, const std::vector<Output>& outputs,
-                       const DialOptions& options) {
+// The run of any kind of dial: `sunless` says whether its face never sees
+// the sun at a latitude.
+DesignResult RunAnyDial(const DesignInputs& inputs, std::string_view decimalSeparator,
+                        StatusLine& status, const std::vector<Output>& outputs,
+                        const std::function<bool(double)>& sunless, const DialDrawer& draw) {
   DesignResult result;
   try {
     status.ShowStatus(kStartingCalculations, true);
@@ -162,12 +162,12 @@ DesignResult RunDesign(const DesignInputs& inputs, std::string_view decimalSepar
     if (std::fabs(longitude) > kLongitudeLimit) {
       return Ended(result, DesignOutcome::LongitudeRejected, kLongitudeRejected, status);
     }
-    if (SunlessFace(options, latitude)) {
+    if (sunless(latitude)) {
       return Ended(result, DesignOutcome::SunlessFace, kSunlessFace, status);
     }
 
     drawing::TeeSink tee = DrawInto(outputs);
-    const std::vector<std::string> notes = DrawDial(tee, latitude, longitude, inputs, options);
+    const std::vector<std::string> notes = draw(tee, latitude, longitude, inputs);
 
     status.ShowStatus(SavingText(outputs), true);
     if (Save(outputs, result)) {
@@ -184,8 +184,9 @@ DesignResult RunDesign(const DesignInputs& inputs, std::string_view decimalSepar
   return Ended(result, DesignOutcome::Failed, kRunFailed, status);
 }
 
-DesignResult DrawDesign(const DesignInputs& inputs, std::string_view decimalSeparator,
-                        drawing::DrawingSink& sink, const DialOptions& options) {
+DesignResult DrawAnyDial(const DesignInputs& inputs, std::string_view decimalSeparator,
+                         drawing::DrawingSink& sink, const std::function<bool(double)>& sunless,
+                         const DialDrawer& draw) {
   DesignResult result;
   try {
     const double latitude =
@@ -200,11 +201,11 @@ DesignResult DrawDesign(const DesignInputs& inputs, std::string_view decimalSepa
       result.outcome = DesignOutcome::LongitudeRejected;
       return result;
     }
-    if (SunlessFace(options, latitude)) {
+    if (sunless(latitude)) {
       result.outcome = DesignOutcome::SunlessFace;
       return result;
     }
-    result.warnings = DrawDial(sink, latitude, longitude, inputs, options);
+    result.warnings = draw(sink, latitude, longitude, inputs);
     return result;
   } catch (const std::exception& error) {
     result.reason = error.what();
@@ -212,6 +213,44 @@ DesignResult DrawDesign(const DesignInputs& inputs, std::string_view decimalSepa
   }
   result.outcome = DesignOutcome::Failed;
   return result;
+}
+
+}  // namespace
+
+DesignResult RunDesign(const DesignInputs& inputs, std::string_view decimalSeparator,
+                       StatusLine& status, const std::vector<Output>& outputs,
+                       const DialOptions& options) {
+  return RunAnyDial(
+      inputs, decimalSeparator, status, outputs,
+      [&options](double latitude) { return SunlessFace(options, latitude); },
+      [&options](drawing::DrawingSink& sink, double latitude, double longitude,
+                 const DesignInputs& in) {
+        return DrawDial(sink, latitude, longitude, in, options);
+      });
+}
+
+DesignResult RunDesign(const DesignInputs& inputs, std::string_view decimalSeparator,
+                       StatusLine& status, const std::vector<Output>& outputs,
+                       const DialDrawer& draw) {
+  return RunAnyDial(
+      inputs, decimalSeparator, status, outputs, [](double) { return false; }, draw);
+}
+
+DesignResult DrawDesign(const DesignInputs& inputs, std::string_view decimalSeparator,
+                        drawing::DrawingSink& sink, const DialOptions& options) {
+  return DrawAnyDial(
+      inputs, decimalSeparator, sink,
+      [&options](double latitude) { return SunlessFace(options, latitude); },
+      [&options](drawing::DrawingSink& into, double latitude, double longitude,
+                 const DesignInputs& in) {
+        return DrawDial(into, latitude, longitude, in, options);
+      });
+}
+
+DesignResult DrawDesign(const DesignInputs& inputs, std::string_view decimalSeparator,
+                        drawing::DrawingSink& sink, const DialDrawer& draw) {
+  return DrawAnyDial(
+      inputs, decimalSeparator, sink, [](double) { return false; }, draw);
 }
 
 }  // namespace design

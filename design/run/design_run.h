@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,5 +75,18 @@ DesignResult RunDesign(const DesignInputs& inputs, std::string_view decimalSepar
 // and the drawing finished; its warnings are what it could not draw as asked.
 DesignResult DrawDesign(const DesignInputs& inputs, std::string_view decimalSeparator,
                         drawing::DrawingSink& sink, const DialOptions& options = {});
+
+// Draws a kind of dial of its own into `sink` for a site whose coordinates
+// were read and taken (degrees, north and west positive); returns what it
+// could not draw as asked. The run reads the site, draws and saves as for
+// the dial above.
+using DialDrawer = std::function<std::vector<std::string>(
+    drawing::DrawingSink& sink, double latitude, double longitude, const DesignInputs& inputs)>;
+
+DesignResult RunDesign(const DesignInputs& inputs, std::string_view decimalSeparator,
+                       StatusLine& status, const std::vector<Output>& outputs,
+                       const DialDrawer& draw);
+DesignResult DrawDesign(const DesignInputs& inputs, std::string_view decimalSeparator,
+                        drawing::DrawingSink& sink, const DialDrawer& draw);
 
 }  // namespace design
