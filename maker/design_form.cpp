@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "maker/field_words.h"
 #include "maker/place_completion.h"
 #include "maker/plane_group.h"
 #include "maker/zone_list.h"
@@ -389,22 +390,22 @@ void DesignForm::Recheck() {
     try {
       key->check(entry.value);
     } catch (const std::exception& refusal) {
-      refusals_[entry.key] = TextFromSystemBytes(refusal.what());
+      refusals_[entry.key] = FormWords(refusal.what());
     }
   }
   for (const auto& [field, side, key] : {std::tuple{latitude_, "N or S", "lat"},
                                          std::tuple{longitude_, "E or W", "long"}}) {
     if (TypedWithSign(*field)) {
-      refusals_[key] = QStringLiteral("The list beside the field gives the side (%1): type the "
-                                      "degrees without a sign")
-                           .arg(QLatin1String(side));
+      refusals_[key] = QStringLiteral("%1: the list beside the field gives the side (%2): type "
+                                      "the degrees without a sign")
+                           .arg(FieldLabel(key), QLatin1String(side));
     }
   }
   if (refusals_.empty()) {
     try {
       options::DesignVocabulary().checkTogether(design);
     } catch (const design_file::KeyRefusal& refusal) {
-      refusals_[refusal.key()] = TextFromSystemBytes(refusal.what());
+      refusals_[refusal.key()] = FormWords(refusal.what());
     }
   }
   for (const options::OptionRow& row : options::OptionTable()) {
