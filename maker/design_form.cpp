@@ -206,6 +206,15 @@ std::vector<std::string> SiteAndClockWords(design_file::Design design) {
   return options::DesignWords(design);
 }
 
+// A field says what it takes in its placeholder while empty: the whole of
+// it shows, with the margins the field keeps around any text.
+void WidenForPlaceholder(QLineEdit& field) {
+  const QFontMetrics metrics = field.fontMetrics();
+  // A field's own hint is room for 17 "x"s and its margins.
+  const int margins = field.sizeHint().width() - metrics.horizontalAdvance(QString(17, QLatin1Char('x')));
+  field.setMinimumWidth(metrics.horizontalAdvance(field.placeholderText()) + margins);
+}
+
 std::string FlagText(bool on) {
   return std::string(on ? design_file::kTrue : design_file::kFalse);
 }
@@ -214,6 +223,7 @@ std::string FlagText(bool on) {
 
 DesignForm::DesignForm(QWidget* parent) : QWidget(parent) {
   CreateControls();
+  for (QLineEdit* field : findChildren<QLineEdit*>()) WidenForPlaceholder(*field);
   ShowNewDesign();
   ConnectEdits();
 }

@@ -1,6 +1,7 @@
 #include "maker/maker_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -16,6 +17,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -24,6 +26,7 @@
 
 #include "design_file/design_document.h"
 #include "maker/design_export.h"
+#include "maker/build_guide.h"
 #include "maker/design_form.h"
 #include "maker/dial_preview.h"
 #include "maker/maker_title.h"
@@ -67,26 +70,9 @@ QString ExtensionOf(const QString& filter) {
   return filter.sliced(star + 2).chopped(1);
 }
 
-constexpr char kHowToBuild[] =
-    "<p><b>Print</b> the dial at true size and, before cutting anything, measure the check "
-    "bar on the first page with a ruler: it must be exactly as long as it says (100 mm or "
-    "4 in). If it is not, the printer scaled the pages: print again with scaling off.</p>"
-    "<p><b>Assemble</b> the pages as the assembly key on the first page shows, laying each "
-    "page's edge on its neighbour's overlap line.</p>"
-    "<p><b>Place the gnomon</b> along the noon line, its foot at the origin where the hour "
-    "lines meet, upright on the plate. The style, its sloping edge, rises towards the pole "
-    "at an angle to the plate equal to the latitude. A thick gnomon stands between the two "
-    "noon lines; each edge casts the shadow of its own half of the day.</p>"
-    "<p><b>The nodus</b>, the point whose shadow reads the date lines and the analemma, "
-    "lies on the style where the gnomon's profile shows it.</p>"
-    "<p><b>Set the plate level</b>, the noon line pointing to true north (south in the "
-    "southern hemisphere), not magnetic north.</p>"
-    "<p><b>On a wall or a slope</b> (the Plane group) the plate hangs as the preview shows "
-    "it, its top edge up. The gnomon stands square to the face on the substyle, the line "
-    "where the template shows its foot, with its far end at the gnomon's height above the "
-    "face; where the centre lies off the plate, the caption gives its place. Find the wall's "
-    "facing with <b>Measure the wall…</b>: a level board held square against the wall, a pin "
-    "upright on it, and the clock time its shadow was marked.</p>";
+// The share of the screen's width and height a first start opens at: the
+// dial large beside the whole form.
+constexpr double kFirstShareOfScreen = 2.0 / 3;
 
 }  // namespace
 
@@ -119,8 +105,19 @@ MakerWindow::MakerWindow(std::string settingsFileName)
   });
   ShowDesign();
   statusBar();
-  restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(settings_.geometry)));
+  if (!restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(settings_.geometry)))) {
+    OpenAtFirstSize();
+  }
   ShowTitle();
+}
+
+void MakerWindow::OpenAtFirstSize() {
+  const QScreen* shown = screen();
+  if (shown == nullptr) return;
+  const QRect available = shown->availableGeometry();
+  QRect first(QPoint(), (QSizeF(available.size()) * kFirstShareOfScreen).toSize());
+  first.moveCenter(available.center());
+  setGeometry(first);
 }
 
 MakerWindow::~MakerWindow() = default;
@@ -168,6 +165,20 @@ void MakerWindow::CreateMenus() {
       file->addAction(QStringLiteral("&Print…"), QKeySequence::Print, this, [this] { Print(); });
   file->addSeparator();
   file->addAction(QStringLiteral("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  view->addAction(QStringLiteral("&Fit"), QKeySequence(Qt::CTRL | Qt::Key_0), preview_,
+                  &DialPreview::Fit);
+  view->addSeparator();
+  auto* framings = new QActionGroup(this);
+  for (const auto& [text, framing] :
+       {std::pair{"&Sheet", DialPreview::Framing::Sheet},
+        std::pair{"&Plate", DialPreview::Framing::Plate}}) {
+    QAction* action = view->addAction(QString::fromUtf8(text), this,
+                                      [this, framing] { preview_->SetFraming(framing); });
+    action->setCheckable(true);
+    action->setChecked(framing == preview_->CurrentFraming());
+    framings->addAction(action);
+  }
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   help->addAction(QStringLiteral("&How to build the dial"), this, [this] { HowToBuild(); });
   help->addAction(QStringLiteral("&About"), this, [this] { About(); });
@@ -175,9 +186,14 @@ void MakerWindow::CreateMenus() {
 }
 
 void MakerWindow::ShowDesign() {
-  if (!form_->Valid()) return;
+  if (!form_->Valid()) {
+    preview_->ShowOutdated();
+    return;
+  }
   if (std::optional<DrawnDesign> drawn = DrawDesign(form_->CurrentDesign())) {
     preview_->Show(std::move(*drawn));
+  } else {
+    preview_->ShowOutdated();
   }
 }
 
@@ -233,6 +249,7 @@ bool MakerWindow::MaySetDesignAside() {
 bool MakerWindow::NewDesign() {
   if (!MaySetDesignAside()) return false;
   form_->ShowNewDesign();
+  preview_->Fit();
   fileName_.clear();
   setWindowModified(false);
   ShowTitle();
@@ -248,6 +265,7 @@ bool MakerWindow::OpenDesign(const std::string& fileName) {
     return false;
   }
   form_->Show(design);
+  preview_->Fit();
   fileName_ = fileName;
   setWindowModified(false);
   ShowTitle();
@@ -373,8 +391,14 @@ bool MakerWindow::PrintOn(QPrinter& printer) {
 }
 
 void MakerWindow::HowToBuild() {
+  // The guide is for the design the form holds, as the preview shows it.
+  if (previewTimer_->isActive()) {
+    previewTimer_->stop();
+    ShowDesign();
+  }
+  const std::optional<DrawnDesign>& shown = preview_->Shown();
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("How to build the dial"),
-                  QLatin1String(kHowToBuild), QMessageBox::Close, this);
+                  shown ? HowToBuildText(*shown) : QString(), QMessageBox::Close, this);
   box.setTextFormat(Qt::RichText);
   box.exec();
 }

@@ -34,6 +34,9 @@ std::string OffsetsText(const zones::ZoneOffsets& offsets) {
 
 ZoneList::ZoneList(QWidget* parent) : QComboBox(parent) {
   setObjectName(QStringLiteral("Zone"));
+  // Wide enough for every zone's name and offsets, the world's too once
+  // they are added.
+  setSizeAdjustPolicy(QComboBox::AdjustToContents);
   addItems(desktop::TimeZoneItems());
 }
 
