@@ -210,9 +210,11 @@ std::vector<std::string> SiteAndClockWords(design_file::Design design) {
 // it shows, with the margins the field keeps around any text.
 void WidenForPlaceholder(QLineEdit& field) {
   const QFontMetrics metrics = field.fontMetrics();
-  // A field's own hint is room for 17 "x"s and its margins.
-  const int margins = field.sizeHint().width() - metrics.horizontalAdvance(QString(17, QLatin1Char('x')));
-  field.setMinimumWidth(metrics.horizontalAdvance(field.placeholderText()) + margins);
+  // A field's own hint is room for 17 "x"s and its margins; one more "x"
+  // leaves the cursor its room.
+  const int x = metrics.horizontalAdvance(QLatin1Char('x'));
+  const int margins = field.sizeHint().width() - 17 * x;
+  field.setMinimumWidth(metrics.horizontalAdvance(field.placeholderText()) + margins + x);
 }
 
 std::string FlagText(bool on) {

@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringDecoder>
+#include <QAbstractItemView>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QKeySequence>
@@ -19,6 +22,7 @@
 #include <string>
 
 #include "maker/dial_preview.h"
+#include "maker/zone_list.h"
 #include "maker_test_support.h"
 
 namespace {
@@ -279,6 +283,43 @@ TEST_F(MakerTest, EveryTextTheMakerShowsReadsRight) {
     EXPECT_FALSE(Mojibake(text)) << text.toStdString();
     EXPECT_EQ(QString::fromUtf8(text.toUtf8()), text) << text.toStdString();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Room for what the form says: each field's placeholder whole, each zone's
+// name and offsets whole, in the list and in the zone shown, once the
+// world's zones are listed.
+TEST_F(MakerTest, AFirstStartShowsEveryPlaceholderAndZoneWhole) {
+  maker::MakerWindow& window = OpenWindow();
+  window.show();
+  auto* zone = Find<QComboBox>("Zone");
+  qobject_cast<maker::ZoneList*>(zone)->AddWorldZones();
+  QApplication::processEvents();
+  // A line edit's frame and text margins, 4 pixels a side.
+  constexpr int kFieldMargins = 8;
+  for (const QLineEdit* field : window.findChildren<QLineEdit*>()) {
+    if (field->placeholderText().isEmpty()) continue;
+    EXPECT_GE(field->width() - kFieldMargins,
+              field->fontMetrics().horizontalAdvance(field->placeholderText()))
+        << field->objectName().toStdString();
+  }
+  int longest = 0;
+  for (int i = 0; i < zone->count(); ++i) {
+    const int width = zone->fontMetrics().horizontalAdvance(zone->itemText(i));
+    if (width > zone->fontMetrics().horizontalAdvance(zone->itemText(longest))) longest = i;
+  }
+  const int needed = zone->fontMetrics().horizontalAdvance(zone->itemText(longest));
+  EXPECT_GE(zone->view()->minimumWidth(), needed);
+  zone->setCurrentIndex(longest);
+  QApplication::processEvents();
+  QStyleOptionComboBox option;
+  option.initFrom(zone);
+  const QRect room = zone->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                   QStyle::SC_ComboBoxEditField, zone);
+  EXPECT_GE(room.width(), needed) << zone->itemText(longest).toStdString();
 }
 
 }  // namespace
