@@ -53,17 +53,20 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 
 bool IsNameCharacter(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; }
 
-// "--facing" becomes "Facing", and "--zone=LAT" "Time zone LAT".
-void NameFields(std::string& text) {
-  for (std::size_t at = text.find("--"); at != std::string::npos; at = text.find("--", at)) {
+// Each "--name" from `from` on, for a name the window knows, as `say`
+// words it: "--facing" becomes "Facing", and "--zone=LAT" "Time zone LAT".
+template <typename Say>
+void NameOptions(std::string& text, std::size_t from, Say say) {
+  for (std::size_t at = text.find("--", from); at != std::string::npos;
+       at = text.find("--", at)) {
     std::size_t end = at + 2;
     while (end < text.size() && IsNameCharacter(text[end])) ++end;
-    const QString label = FieldLabel(std::string_view(text).substr(at + 2, end - at - 2));
-    if (label.isEmpty()) {
+    const std::string_view name = std::string_view(text).substr(at + 2, end - at - 2);
+    if (FieldLabel(name).isEmpty()) {
       at = end;
       continue;
     }
-    std::string words = label.toStdString();
+    std::string words = say(name);
     if (end < text.size() && text[end] == '=') {
       words += ' ';
       ++end;
@@ -85,8 +88,17 @@ QString FieldLabel(std::string_view option) {
 QString FormWords(std::string_view toolWords) {
   std::string text(toolWords);
   for (const auto& [offered, shown] : kOffers) ReplaceAll(text, offered, shown);
-  NameFields(text);
+  NameOptions(text, 0, [](std::string_view name) { return FieldLabel(name).toStdString(); });
   // An echoed value keeps its bytes, UTF-8 or not.
+  return platform::gui::TextFromSystemBytes(text);
+}
+
+QString DesignFileWords(std::string_view said, std::string_view fileName) {
+  std::string text(said);
+  // The reason begins after the file's name and its line.
+  if (said.starts_with(fileName) && said.substr(fileName.size()).starts_with(':')) {
+    NameOptions(text, fileName.size(), [](std::string_view name) { return std::string(name); });
+  }
   return platform::gui::TextFromSystemBytes(text);
 }
 

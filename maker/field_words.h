@@ -19,4 +19,10 @@ QString FieldLabel(std::string_view option);
 // tool's reason itself is kept.
 QString FormWords(std::string_view toolWords);
 
+// The reader's "FILE:LINE: reason" for a design file the window cannot
+// read, in the file's own words: each option the reason names by the key
+// that the file gives it ("minutes", not "--minutes"). `fileName` as the
+// reason names it is kept as it is.
+QString DesignFileWords(std::string_view said, std::string_view fileName);
+
 }  // namespace maker

@@ -29,6 +29,7 @@
 #include "maker/build_guide.h"
 #include "maker/design_form.h"
 #include "maker/dial_preview.h"
+#include "maker/field_words.h"
 #include "maker/maker_title.h"
 #include "options/design_options.h"
 #include "painter/true_size_print.h"
@@ -261,7 +262,8 @@ bool MakerWindow::OpenDesign(const std::string& fileName) {
   try {
     design = design_file::ReadDesignFile(fileName, options::DesignVocabulary());
   } catch (const design_file::DesignFileError& error) {
-    platform::gui::ShowError(TextFromSystemBytes(error.what()));
+    platform::gui::ShowError(
+        DesignFileWords(error.what(), options::DesignVocabulary().echo(fileName)));
     return false;
   }
   form_->Show(design);
