@@ -18,6 +18,9 @@ constexpr double kPickPixels = 4;
 constexpr double kZoomPerNotch = 1.25;
 constexpr double kMinZoom = 0.25;
 constexpr double kMaxZoom = 400;
+// Around the plate, in gnomon lengths: room for the numerals a level dial
+// sets in a band outside its plate.
+constexpr double kPlateMargin = 0.2;
 
 constexpr char kOutdatedNotice[] =
     "Showing the last valid design: a marked field holds a value the tool refuses";
@@ -79,7 +82,8 @@ QTransform DialPreview::View() const {
   const painter::PaintedDrawing& drawing = shown_->drawing;
   const QTransform fitted =
       framing_ == Framing::Plate
-          ? painter::PaintedDrawing::FittedTransform(drawing.PlateExtent(), QRectF(rect()))
+          ? painter::PaintedDrawing::FittedTransform(drawing.PlateExtent(), QRectF(rect()),
+                                                     kPlateMargin)
           : drawing.PreviewTransform(QRectF(rect()));
   return fitted * QTransform(zoom_, 0, 0, zoom_, pan_.x(), pan_.y());
 }

@@ -24,7 +24,7 @@ class DialPreview : public QWidget {
 
  public:
   // What the fitted view holds: the whole drawing with its tables and
-  // captions, or the plate alone, as large as it goes.
+  // captions, or the plate alone, as large as it goes, as it first does.
   enum class Framing { Sheet, Plate };
 
   explicit DialPreview(QWidget* parent = nullptr);
@@ -70,7 +70,7 @@ class DialPreview : public QWidget {
 
   std::optional<DrawnDesign> shown_;
   bool outdated_ = false;
-  Framing framing_ = Framing::Sheet;
+  Framing framing_ = Framing::Plate;
   double zoom_ = 1;
   QPointF pan_;
   std::optional<QPointF> dragFrom_;

@@ -17,10 +17,13 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -71,9 +74,49 @@ QString ExtensionOf(const QString& filter) {
   return filter.sliced(star + 2).chopped(1);
 }
 
-// The share of the screen's width and height a first start opens at: the
-// dial large beside the whole form.
+// The share of the screen's width a first start opens at, the dial large
+// beside the form, and of its height at least; the form's whole height
+// when the screen has it.
 constexpr double kFirstShareOfScreen = 2.0 / 3;
+// What a first start leaves of the screen's height to the window's frame.
+constexpr double kMostOfScreenHeight = 0.92;
+
+// The form at its full width, scrolled up and down when the window is
+// lower than the form: on a small screen the fields keep their width and
+// the window fits.
+class FormArea : public QScrollArea {
+ public:
+  explicit FormArea(QWidget* form) {
+    setObjectName(QStringLiteral("FormArea"));
+    setFrameShape(QFrame::NoFrame);
+    // The focus goes to the form's fields, from the first one at start.
+    setFocusPolicy(Qt::NoFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidgetResizable(true);
+    setWidget(form);
+    form->installEventFilter(this);
+  }
+
+  QSize minimumSizeHint() const override {
+    return {WidthFor(widget()->minimumSizeHint()), QScrollArea::minimumSizeHint().height()};
+  }
+  QSize sizeHint() const override {
+    const QSize form = widget()->sizeHint();
+    return {WidthFor(form), form.height()};
+  }
+
+ protected:
+  // A field that grows (a long zone's name chosen) widens the area.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+    return QScrollArea::eventFilter(watched, event);
+  }
+
+ private:
+  int WidthFor(QSize form) const {
+    return form.width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+  }
+};
 
 }  // namespace
 
@@ -85,7 +128,7 @@ MakerWindow::MakerWindow(std::string settingsFileName)
       previewTimer_(new QTimer(this)) {
   auto* central = new QWidget;
   auto* layout = new QHBoxLayout(central);
-  layout->addWidget(form_);
+  layout->addWidget(new FormArea(form_));
   layout->addWidget(preview_, 1);
   setCentralWidget(central);
   CreateMenus();
@@ -116,7 +159,16 @@ void MakerWindow::OpenAtFirstSize() {
   const QScreen* shown = screen();
   if (shown == nullptr) return;
   const QRect available = shown->availableGeometry();
-  QRect first(QPoint(), (QSizeF(available.size()) * kFirstShareOfScreen).toSize());
+  const int wholeForm = centralWidget()->sizeHint().height() + menuBar()->sizeHint().height() +
+                        statusBar()->sizeHint().height();
+  const int height = std::min(std::max(static_cast<int>(available.height() * kFirstShareOfScreen),
+                                       wholeForm),
+                              static_cast<int>(available.height() * kMostOfScreenHeight));
+  // A screen too narrow for the form and the preview's least width gets
+  // the window's least width, still centred.
+  const int width = std::max(static_cast<int>(available.width() * kFirstShareOfScreen),
+                             minimumSizeHint().width());
+  QRect first(0, 0, width, height);
   first.moveCenter(available.center());
   setGeometry(first);
 }

@@ -143,9 +143,10 @@ std::optional<drawing::LineMeaning> PaintedDrawing::Pick(double x, double y,
   return meanings_[nearest->meaning];
 }
 
-QTransform PaintedDrawing::FittedTransform(drawing::DrawingExtent box, const QRectF& target) {
+QTransform PaintedDrawing::FittedTransform(drawing::DrawingExtent box, const QRectF& target,
+                                           double margin) {
   if (box.Empty()) box.Include(0, 0);
-  box.Grow(drawing::kPictureMargin);
+  box.Grow(margin);
   const double width = box.MaxX() - box.MinX();
   const double height = box.MaxY() - box.MinY();
   const double scale = std::min(target.width() / width, target.height() / height);

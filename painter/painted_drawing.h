@@ -66,9 +66,10 @@ class PaintedDrawing : public drawing::DrawingSink {
   // for a drawing that gave no plate.
   drawing::DrawingExtent PlateExtent() const;
 
-  // Maps drawing units (y up) onto `target`: `box` with the pictures'
-  // margin as large as it fits, centred.
-  static QTransform FittedTransform(drawing::DrawingExtent box, const QRectF& target);
+  // Maps drawing units (y up) onto `target`: `box` with `margin` (drawing
+  // units) on every side as large as it fits, centred.
+  static QTransform FittedTransform(drawing::DrawingExtent box, const QRectF& target,
+                                    double margin = drawing::kPictureMargin);
 
   // Maps drawing units (y up) onto `target`, in the painter's coordinates:
   // the extent with the pictures' margin as large as it fits, centred.

@@ -120,6 +120,8 @@ QPointF OnHourLine(double hour, double r) {
 
 TEST_F(MakerPreview, TheStatusBarNamesTheLineUnderThePointer) {
   OpenWindow().Form().Show(kLondon);
+  // The lines run on past the plate, where the whole sheet shows them.
+  Preview().SetFraming(maker::DialPreview::Framing::Sheet);
   // Zoomed in about the gnomon's foot, which stays where it was.
   const QPointF foot = Preview().View().map(QPointF(0, 0));
   ZoomAt(0, 0, 4);
@@ -307,6 +309,7 @@ TEST_F(MakerPreview, FitOpenAndNewReturnToTheFittedView) {
   const std::string file = folder_.File("london.sundial");
   ASSERT_NO_THROW(design_file::SaveDesign(file, kLondon));
   OpenWindow();
+  MenuAction(QStringLiteral("&Sheet"))->trigger();
   const QTransform fitted = Preview().View();
   EXPECT_EQ(MenuAction(QStringLiteral("&Fit"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
   const std::function<void()> ways[] = {
@@ -346,6 +349,11 @@ TEST_F(MakerPreview, ThePlateViewFillsThePreviewWithTheFaceAndTheSheetHoldsEvery
   withTable[2] = {"zone", "0"};
   withTable.push_back({"eot-table", "true"});
   OpenWindow().Form().Show(withTable);
+  // The plate first.
+  EXPECT_EQ(Preview().CurrentFraming(), maker::DialPreview::Framing::Plate);
+  EXPECT_TRUE(MenuAction(QStringLiteral("&Plate"))->isChecked());
+  const QTransform first = Preview().View();
+  MenuAction(QStringLiteral("&Sheet"))->trigger();
   const QRectF widget(Preview().rect());
   const drawing::DrawingExtent whole = Preview().Shown()->drawing.Extent();
   const QRectF everything(QPointF(whole.MinX(), whole.MinY()), QPointF(whole.MaxX(), whole.MaxY()));
@@ -353,9 +361,10 @@ TEST_F(MakerPreview, ThePlateViewFillsThePreviewWithTheFaceAndTheSheetHoldsEvery
   EXPECT_TRUE(widget.contains(Preview().View().mapRect(everything)));
 
   MenuAction(QStringLiteral("&Plate"))->trigger();
+  EXPECT_EQ(Preview().View(), first);
   const QRectF plate = PlateOnScreen(Preview());
   EXPECT_TRUE(widget.contains(plate));
-  EXPECT_GT(std::max(plate.width() / widget.width(), plate.height() / widget.height()), 0.8);
+  EXPECT_GT(std::max(plate.width() / widget.width(), plate.height() / widget.height()), 0.7);
   EXPECT_GT(plate.width(), sheetPlate.width() * 1.2);
   EXPECT_LT(QLineF(plate.center(), widget.center()).length(), 1);
   EXPECT_FALSE(widget.contains(Preview().View().mapRect(everything)));
