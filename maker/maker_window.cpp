@@ -28,8 +28,8 @@
 #include <system_error>
 
 #include "design_file/design_document.h"
-#include "maker/design_export.h"
 #include "maker/build_guide.h"
+#include "maker/design_export.h"
 #include "maker/design_form.h"
 #include "maker/dial_preview.h"
 #include "maker/field_words.h"
