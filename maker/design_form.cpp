@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "maker/field_words.h"
 #include "maker/place_completion.h"
 #include "maker/plane_group.h"
 #include "maker/zone_list.h"
@@ -220,6 +221,17 @@ std::vector<std::string> SiteAndClockWords(design_file::Design design) {
   return options::DesignWords(design);
 }
 
+// A field says what it takes in its placeholder while empty: the whole of
+// it shows, with the margins the field keeps around any text.
+void WidenForPlaceholder(QLineEdit& field) {
+  const QFontMetrics metrics = field.fontMetrics();
+  // A field's own hint is room for 17 "x"s and its margins; one more "x"
+  // leaves the cursor its room.
+  const int x = metrics.horizontalAdvance(QLatin1Char('x'));
+  const int margins = field.sizeHint().width() - 17 * x;
+  field.setMinimumWidth(metrics.horizontalAdvance(field.placeholderText()) + margins + x);
+}
+
 std::string FlagText(bool on) {
   return std::string(on ? design_file::kTrue : design_file::kFalse);
 }
@@ -228,6 +240,7 @@ std::string FlagText(bool on) {
 
 DesignForm::DesignForm(QWidget* parent) : QWidget(parent) {
   CreateControls();
+  for (QLineEdit* field : findChildren<QLineEdit*>()) WidenForPlaceholder(*field);
   ShowNewDesign();
   ConnectEdits();
 }
@@ -439,22 +452,22 @@ void DesignForm::Recheck() {
     try {
       key->check(entry.value);
     } catch (const std::exception& refusal) {
-      refusals_[entry.key] = TextFromSystemBytes(refusal.what());
+      refusals_[entry.key] = FormWords(refusal.what());
     }
   }
   for (const auto& [field, side, key] : {std::tuple{latitude_, "N or S", "lat"},
                                          std::tuple{longitude_, "E or W", "long"}}) {
     if (TypedWithSign(*field)) {
-      refusals_[key] = QStringLiteral("The list beside the field gives the side (%1): type the "
-                                      "degrees without a sign")
-                           .arg(QLatin1String(side));
+      refusals_[key] = QStringLiteral("%1: the list beside the field gives the side (%2): type "
+                                      "the degrees without a sign")
+                           .arg(FieldLabel(key), QLatin1String(side));
     }
   }
   if (refusals_.empty()) {
     try {
       options::DesignVocabulary().checkTogether(design);
     } catch (const design_file::KeyRefusal& refusal) {
-      refusals_[refusal.key()] = TextFromSystemBytes(refusal.what());
+      refusals_[refusal.key()] = FormWords(refusal.what());
     }
   }
   for (const options::OptionRow& row : options::OptionTable()) {

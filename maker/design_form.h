@@ -26,7 +26,8 @@ class PlaceCompletion;
 // Plane (PlaneGroup), Dial and Size. Each control gives one key of the design file, with the
 // value the tool takes; every edit is checked by the tool's own reader of
 // that option, and a control whose value the tool would refuse is marked,
-// with the tool's reason as its tooltip. Nothing is thrown at the user.
+// with the tool's reason as its tooltip, the options it names called by
+// their labels. Nothing is thrown at the user.
 class DesignForm : public QWidget {
   Q_OBJECT
 
@@ -49,7 +50,8 @@ class DesignForm : public QWidget {
   // Whether every control holds a value the tool takes.
   bool Valid() const { return refusals_.empty(); }
 
-  // Why the tool refuses the value of `key`; empty when it takes it.
+  // Why the tool refuses the value of `key`, in the form's words
+  // (FormWords); empty when it takes it.
   QString Refusal(std::string_view key) const;
 
  signals:

@@ -1,5 +1,6 @@
 #include "maker/dial_preview.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -17,6 +18,16 @@ constexpr double kPickPixels = 4;
 constexpr double kZoomPerNotch = 1.25;
 constexpr double kMinZoom = 0.25;
 constexpr double kMaxZoom = 400;
+// Around the plate, in gnomon lengths: room for the numerals a level dial
+// sets in a band outside its plate.
+constexpr double kPlateMargin = 0.2;
+
+constexpr char kOutdatedNotice[] =
+    "Showing the last valid design: a marked field holds a value the tool refuses";
+// The notice's band across the top, and how faint the outdated design is
+// drawn beneath it.
+constexpr int kNoticePadding = 6;
+constexpr double kOutdatedOpacity = 0.45;
 
 }  // namespace
 
@@ -42,13 +53,39 @@ DialPreview::DialPreview(QWidget* parent) : QWidget(parent) {
 
 void DialPreview::Show(DrawnDesign drawn) {
   shown_ = std::move(drawn);
+  outdated_ = false;
   update();
+}
+
+void DialPreview::ShowOutdated() {
+  outdated_ = true;
+  update();
+}
+
+QString DialPreview::Notice() const {
+  return outdated_ && shown_ ? QString::fromUtf8(kOutdatedNotice) : QString();
+}
+
+void DialPreview::Fit() {
+  zoom_ = 1;
+  pan_ = QPointF();
+  update();
+}
+
+void DialPreview::SetFraming(Framing framing) {
+  framing_ = framing;
+  Fit();
 }
 
 QTransform DialPreview::View() const {
   if (!shown_) return {};
-  return shown_->drawing.PreviewTransform(QRectF(rect())) *
-         QTransform(zoom_, 0, 0, zoom_, pan_.x(), pan_.y());
+  const painter::PaintedDrawing& drawing = shown_->drawing;
+  const QTransform fitted =
+      framing_ == Framing::Plate
+          ? painter::PaintedDrawing::FittedTransform(drawing.PlateExtent(), QRectF(rect()),
+                                                     kPlateMargin)
+          : drawing.PreviewTransform(QRectF(rect()));
+  return fitted * QTransform(zoom_, 0, 0, zoom_, pan_.x(), pan_.y());
 }
 
 QString DialPreview::TextAt(const QPointF& position) const {
@@ -65,7 +102,33 @@ QString DialPreview::TextAt(const QPointF& position) const {
 void DialPreview::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
-  if (shown_) shown_->drawing.PaintPreview(painter, View());
+  if (!shown_) return;
+  if (outdated_) {
+    PaintOutdated(painter);
+  } else {
+    shown_->drawing.PaintPreview(painter, View());
+  }
+}
+
+// The last valid design in faint grey, not to be taken for the form's,
+// and the notice that says why across the top.
+void DialPreview::PaintOutdated(QPainter& painter) const {
+  QImage design(size(), QImage::Format_RGB32);
+  design.fill(Qt::white);
+  {
+    QPainter into(&design);
+    shown_->drawing.PaintPreview(into, View());
+  }
+  painter.setOpacity(kOutdatedOpacity);
+  painter.drawImage(0, 0, design.convertToFormat(QImage::Format_Grayscale8));
+  painter.setOpacity(1);
+  const QRect text = fontMetrics().boundingRect(
+      QRect(kNoticePadding, kNoticePadding, width() - 2 * kNoticePadding, 0),
+      Qt::AlignLeft | Qt::TextWordWrap, Notice());
+  painter.fillRect(QRect(0, 0, width(), text.bottom() + kNoticePadding),
+                   QColor(0xff, 0xf3, 0xc4));
+  painter.setPen(QColor(0x8a, 0x1c, 0x1c));
+  painter.drawText(text, Qt::AlignLeft | Qt::TextWordWrap, Notice());
 }
 
 void DialPreview::wheelEvent(QWheelEvent* event) {
@@ -98,6 +161,11 @@ void DialPreview::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
   dragFrom_.reset();
   setCursor(Qt::OpenHandCursor);
+}
+
+void DialPreview::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QWidget::mouseDoubleClickEvent(event);
+  Fit();
 }
 
 void DialPreview::leaveEvent(QEvent*) { emit Pointed({}); }

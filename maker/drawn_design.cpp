@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "design/run/read_angle.h"
 #include "options/design_options.h"
 #include "options/options.h"
 #include "options/tool_outputs.h"
@@ -25,6 +26,14 @@ std::optional<DrawnDesign> DrawDesign(const design_file::Design& design) {
   drawn.paper = parsed.paper;
   const design::DesignResult result = options::DrawToolDesign(parsed, drawn.drawing);
   if (result.outcome != design::DesignOutcome::Finished) return std::nullopt;
+  // A design's words never take the locale's decimal separator.
+  drawn.latitude = design::ReadAngle(parsed.inputs.latitude, ".");
+  drawn.thickStyle = parsed.dial.styleThickness > 0;
+  drawn.analemmatic = parsed.dialKind == options::DialKind::Analemmatic;
+  const std::optional<design::DialPlane>& plane = parsed.dial.plane;
+  if (plane && !design::TakesLevelPath(*plane, drawn.latitude)) {
+    drawn.face = design::ResolvePlane(*plane, drawn.latitude);
+  }
   return drawn;
 }
 

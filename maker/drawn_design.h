@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "design/faces/face_plane.h"
 #include "design_file/design_document.h"
 #include "drawing/paper.h"
 #include "drawing/print_length.h"
@@ -15,6 +16,15 @@ struct DrawnDesign {
   painter::PaintedDrawing drawing;
   drawing::PrintLength gnomonLength;
   drawing::Paper paper = drawing::Paper::A4;
+  // The site's latitude, degrees, north positive.
+  double latitude = 0;
+  // Whether the gnomon is thick, with two feet drawn.
+  bool thickStyle = false;
+  // Whether the dial is analemmatic, laid out on the ground with a person
+  // as its gnomon.
+  bool analemmatic = false;
+  // The face the dial lies on; none for the level dial.
+  std::optional<design::FaceOrientation> face;
 };
 
 // Draws `design` through the tool's parser and run, saving nothing; none

@@ -1,6 +1,7 @@
 #include "maker/maker_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -16,16 +17,22 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
 #include "design_file/design_document.h"
+#include "maker/build_guide.h"
 #include "maker/design_export.h"
 #include "maker/design_form.h"
 #include "maker/dial_preview.h"
+#include "maker/field_words.h"
 #include "maker/maker_title.h"
 #include "options/design_options.h"
 #include "painter/true_size_print.h"
@@ -67,33 +74,49 @@ QString ExtensionOf(const QString& filter) {
   return filter.sliced(star + 2).chopped(1);
 }
 
-constexpr char kHowToBuild[] =
-    "<p><b>Print</b> the dial at true size and, before cutting anything, measure the check "
-    "bar on the first page with a ruler: it must be exactly as long as it says (100 mm or "
-    "4 in). If it is not, the printer scaled the pages: print again with scaling off.</p>"
-    "<p><b>Assemble</b> the pages as the assembly key on the first page shows, laying each "
-    "page's edge on its neighbour's overlap line.</p>"
-    "<p><b>Place the gnomon</b> along the noon line, its foot at the origin where the hour "
-    "lines meet, upright on the plate. The style, its sloping edge, rises towards the pole "
-    "at an angle to the plate equal to the latitude. A thick gnomon stands between the two "
-    "noon lines; each edge casts the shadow of its own half of the day.</p>"
-    "<p><b>The nodus</b>, the point whose shadow reads the date lines and the analemma, "
-    "lies on the style where the gnomon's profile shows it.</p>"
-    "<p><b>Set the plate level</b>, the noon line pointing to true north (south in the "
-    "southern hemisphere), not magnetic north.</p>"
-    "<p><b>On a wall or a slope</b> (the Plane group) the plate hangs as the preview shows "
-    "it, its top edge up. The gnomon stands square to the face on the substyle, the line "
-    "where the template shows its foot, with its far end at the gnomon's height above the "
-    "face; where the centre lies off the plate, the caption gives its place. Find the wall's "
-    "facing with <b>Measure the wall…</b>: a level board held square against the wall, a pin "
-    "upright on it, and the clock time its shadow was marked.</p>"
-    "<p><b>An analemmatic dial</b> (Dial: Analemmatic) is laid out on the ground with a "
-    "tape, from the layout plan that Export writes as PDF. Mark the <b>north-south line</b> "
-    "by the sun (the shadow of an upright pole at local noon) or a surveyed bearing, not a "
-    "compass; its middle is the <b>centre</b>. Set out each hour mark by its distances east "
-    "and north of the centre from the plan's table (negative: west and south), and the date "
-    "scale along the north-south line. To read the time, <b>stand</b> upright on the scale "
-    "at the day's date: the top of your shadow's line crosses the ellipse at the hour.</p>";
+// The share of the screen's width a first start opens at, the dial large
+// beside the form, and of its height at least; the form's whole height
+// when the screen has it.
+constexpr double kFirstShareOfScreen = 2.0 / 3;
+// What a first start leaves of the screen's height to the window's frame.
+constexpr double kMostOfScreenHeight = 0.92;
+
+// The form at its full width, scrolled up and down when the window is
+// lower than the form: on a small screen the fields keep their width and
+// the window fits.
+class FormArea : public QScrollArea {
+ public:
+  explicit FormArea(QWidget* form) {
+    setObjectName(QStringLiteral("FormArea"));
+    setFrameShape(QFrame::NoFrame);
+    // The focus goes to the form's fields, from the first one at start.
+    setFocusPolicy(Qt::NoFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidgetResizable(true);
+    setWidget(form);
+    form->installEventFilter(this);
+  }
+
+  QSize minimumSizeHint() const override {
+    return {WidthFor(widget()->minimumSizeHint()), QScrollArea::minimumSizeHint().height()};
+  }
+  QSize sizeHint() const override {
+    const QSize form = widget()->sizeHint();
+    return {WidthFor(form), form.height()};
+  }
+
+ protected:
+  // A field that grows (a long zone's name chosen) widens the area.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+    return QScrollArea::eventFilter(watched, event);
+  }
+
+ private:
+  int WidthFor(QSize form) const {
+    return form.width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+  }
+};
 
 }  // namespace
 
@@ -105,7 +128,7 @@ MakerWindow::MakerWindow(std::string settingsFileName)
       previewTimer_(new QTimer(this)) {
   auto* central = new QWidget;
   auto* layout = new QHBoxLayout(central);
-  layout->addWidget(form_);
+  layout->addWidget(new FormArea(form_));
   layout->addWidget(preview_, 1);
   setCentralWidget(central);
   CreateMenus();
@@ -126,8 +149,28 @@ MakerWindow::MakerWindow(std::string settingsFileName)
   });
   ShowDesign();
   statusBar();
-  restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(settings_.geometry)));
+  if (!restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(settings_.geometry)))) {
+    OpenAtFirstSize();
+  }
   ShowTitle();
+}
+
+void MakerWindow::OpenAtFirstSize() {
+  const QScreen* shown = screen();
+  if (shown == nullptr) return;
+  const QRect available = shown->availableGeometry();
+  const int wholeForm = centralWidget()->sizeHint().height() + menuBar()->sizeHint().height() +
+                        statusBar()->sizeHint().height();
+  const int height = std::min(std::max(static_cast<int>(available.height() * kFirstShareOfScreen),
+                                       wholeForm),
+                              static_cast<int>(available.height() * kMostOfScreenHeight));
+  // A screen too narrow for the form and the preview's least width gets
+  // the window's least width, still centred.
+  const int width = std::max(static_cast<int>(available.width() * kFirstShareOfScreen),
+                             minimumSizeHint().width());
+  QRect first(0, 0, width, height);
+  first.moveCenter(available.center());
+  setGeometry(first);
 }
 
 MakerWindow::~MakerWindow() = default;
@@ -175,6 +218,20 @@ void MakerWindow::CreateMenus() {
       file->addAction(QStringLiteral("&Print…"), QKeySequence::Print, this, [this] { Print(); });
   file->addSeparator();
   file->addAction(QStringLiteral("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  view->addAction(QStringLiteral("&Fit"), QKeySequence(Qt::CTRL | Qt::Key_0), preview_,
+                  &DialPreview::Fit);
+  view->addSeparator();
+  auto* framings = new QActionGroup(this);
+  for (const auto& [text, framing] :
+       {std::pair{"&Sheet", DialPreview::Framing::Sheet},
+        std::pair{"&Plate", DialPreview::Framing::Plate}}) {
+    QAction* action = view->addAction(QString::fromUtf8(text), this,
+                                      [this, framing] { preview_->SetFraming(framing); });
+    action->setCheckable(true);
+    action->setChecked(framing == preview_->CurrentFraming());
+    framings->addAction(action);
+  }
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   help->addAction(QStringLiteral("&How to build the dial"), this, [this] { HowToBuild(); });
   help->addAction(QStringLiteral("&About"), this, [this] { About(); });
@@ -182,9 +239,14 @@ void MakerWindow::CreateMenus() {
 }
 
 void MakerWindow::ShowDesign() {
-  if (!form_->Valid()) return;
+  if (!form_->Valid()) {
+    preview_->ShowOutdated();
+    return;
+  }
   if (std::optional<DrawnDesign> drawn = DrawDesign(form_->CurrentDesign())) {
     preview_->Show(std::move(*drawn));
+  } else {
+    preview_->ShowOutdated();
   }
 }
 
@@ -240,6 +302,7 @@ bool MakerWindow::MaySetDesignAside() {
 bool MakerWindow::NewDesign() {
   if (!MaySetDesignAside()) return false;
   form_->ShowNewDesign();
+  preview_->Fit();
   fileName_.clear();
   setWindowModified(false);
   ShowTitle();
@@ -251,10 +314,12 @@ bool MakerWindow::OpenDesign(const std::string& fileName) {
   try {
     design = design_file::ReadDesignFile(fileName, options::DesignVocabulary());
   } catch (const design_file::DesignFileError& error) {
-    platform::gui::ShowError(TextFromSystemBytes(error.what()));
+    platform::gui::ShowError(
+        DesignFileWords(error.what(), options::DesignVocabulary().echo(fileName)));
     return false;
   }
   form_->Show(design);
+  preview_->Fit();
   fileName_ = fileName;
   setWindowModified(false);
   ShowTitle();
@@ -380,8 +445,14 @@ bool MakerWindow::PrintOn(QPrinter& printer) {
 }
 
 void MakerWindow::HowToBuild() {
+  // The guide is for the design the form holds, as the preview shows it.
+  if (previewTimer_->isActive()) {
+    previewTimer_->stop();
+    ShowDesign();
+  }
+  const std::optional<DrawnDesign>& shown = preview_->Shown();
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("How to build the dial"),
-                  QLatin1String(kHowToBuild), QMessageBox::Close, this);
+                  shown ? HowToBuildText(*shown) : QString(), QMessageBox::Close, this);
   box.setTextFormat(Qt::RichText);
   box.exec();
 }

@@ -18,7 +18,7 @@ class DesignForm;
 class DialPreview;
 
 // The dial maker's window: the design's form on one side, the place of the
-// dial's preview on the other, and the File and Help menus. A design is
+// dial's preview on the other, and the File, View and Help menus. A design is
 // kept in a NAME.sundial file and exported through the tool's own run.
 class MakerWindow : public QMainWindow {
   Q_OBJECT
@@ -65,8 +65,10 @@ class MakerWindow : public QMainWindow {
 
  private:
   void CreateMenus();
+  // About two thirds of the screen, centred: a start with no geometry kept.
+  void OpenAtFirstSize();
   // Draws the form's design into the preview, when the tool takes it; a
-  // refused field leaves the last design shown.
+  // refused field leaves the last design shown, greyed and said to be so.
   void ShowDesign();
   void ShowPointed(const QString& text);
   void ShowTitle();

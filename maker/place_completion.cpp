@@ -3,8 +3,11 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStringListModel>
 #include <QThread>
+
+#include <algorithm>
 
 #include "places/place_index.h"
 
@@ -13,6 +16,19 @@ namespace {
 
 // As many towns as a list shows without feeling long; typing on narrows it.
 constexpr std::size_t kOfferedTowns = 50;
+
+// Under the field, at least as wide as it and wide enough for the longest
+// town's name with its region and country.
+QRect WholeEntries(const QAbstractItemView& list, const QStringList& labels,
+                   const QLineEdit& field) {
+  int widest = 0;
+  for (const QString& label : labels) {
+    widest = std::max(widest, list.fontMetrics().horizontalAdvance(label));
+  }
+  const int chrome = 2 * list.frameWidth() + list.verticalScrollBar()->sizeHint().width() +
+                     list.fontMetrics().averageCharWidth() * 2;
+  return QRect(0, 0, std::max(field.width(), widest + chrome), field.height());
+}
 
 }  // namespace
 
@@ -73,7 +89,7 @@ void PlaceCompletion::Offer(const QString& text) {
   if (labels.isEmpty()) {
     completer_->popup()->hide();
   } else {
-    completer_->complete();
+    completer_->complete(WholeEntries(*completer_->popup(), labels, *field_));
   }
 }
 

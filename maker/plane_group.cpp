@@ -164,9 +164,10 @@ void PlaneGroup::SetFacing(const QString& bearing) {
 
 void PlaneGroup::MeasureWall() {
   WallMeasureDialog dialog(siteWords_(), this);
-  if (dialog.exec() == QDialog::Accepted && dialog.Facing()) {
-    SetFacing(TextFromSystemBytes(*dialog.Facing()));
-  }
+  if (shadow_) dialog.ShowShadow(shadow_->first, shadow_->second);
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  shadow_.emplace(dialog.ShadowAngle(), dialog.ShadowMoment());
+  if (accepted && dialog.Facing()) SetFacing(TextFromSystemBytes(*dialog.Facing()));
 }
 
 // The compass point shows the bearing typed when it is one of the sixteen.

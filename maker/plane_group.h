@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QDateTime>
 #include <QGroupBox>
+#include <QString>
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -57,6 +60,9 @@ class PlaneGroup : public QGroupBox {
   QComboBox* facingPoint_;
   QLineEdit* tilt_;
   QPushButton* measure_;
+  // The shadow last given to "Measure the wall…", offered again the next
+  // time even when that one was cancelled.
+  std::optional<std::pair<QString, QDateTime>> shadow_;
   // Set while one control sets the others, so that they do not answer.
   bool syncing_ = false;
 };

@@ -8,8 +8,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <charconv>
+#include <string_view>
 #include <utility>
 
+#include "design/faces/shadow_bearing.h"
+#include "maker/field_words.h"
 #include "options/options.h"
 #include "options/wall_bearing.h"
 #include "platform/gui/system_text.h"
@@ -30,6 +34,17 @@ constexpr char kHowToMeasure[] =
 // every clock time of the form's zone can be typed.
 std::string AtText(const QDateTimeEdit& moment) {
   return SystemBytesFromText(moment.dateTime().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")));
+}
+
+// "Facing 202.6° (SSW)": the bearing as the Facing field takes it and the
+// compass point nearest it.
+QString FacingText(const std::string& facing) {
+  double bearing = 0;
+  std::from_chars(facing.data(), facing.data() + facing.size(), bearing);
+  const std::string_view point = design::NearestCompassPoint(bearing);
+  return QStringLiteral("Facing %1\u00b0 (%2)")
+      .arg(QString::fromStdString(facing),
+           QString::fromUtf8(point.data(), static_cast<qsizetype>(point.size())));
 }
 
 }  // namespace
@@ -84,8 +99,17 @@ void WallMeasureDialog::Measure() {
   }
   facing_.reset();
   if (report.found) facing_ = report.facing;
-  result_->setText(TextFromSystemBytes(report.text).trimmed());
+  result_->setText(report.found ? FacingText(report.facing) : FormWords(report.text).trimmed());
   buttons_->button(QDialogButtonBox::Ok)->setEnabled(report.found);
+}
+
+QString WallMeasureDialog::ShadowAngle() const { return angle_->text(); }
+
+QDateTime WallMeasureDialog::ShadowMoment() const { return moment_->dateTime(); }
+
+void WallMeasureDialog::ShowShadow(const QString& angle, const QDateTime& moment) {
+  angle_->setText(angle);
+  moment_->setDateTime(moment);
 }
 
 }  // namespace maker

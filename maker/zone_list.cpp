@@ -1,5 +1,11 @@
 #include "maker/zone_list.h"
 
+#include <QAbstractItemView>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <algorithm>
 #include <chrono>
 
 #include "design/sky/dial_zone.h"
@@ -35,6 +41,18 @@ std::string OffsetsText(const zones::ZoneOffsets& offsets) {
 ZoneList::ZoneList(QWidget* parent) : QComboBox(parent) {
   setObjectName(QStringLiteral("Zone"));
   addItems(desktop::TimeZoneItems());
+  // The zone shown sets the list's least width.
+  connect(this, &QComboBox::currentIndexChanged, this, [this] { updateGeometry(); });
+}
+
+QSize ZoneList::minimumSizeHint() const {
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  const QSize least = QComboBox::minimumSizeHint();
+  const QSize shown = style()->sizeFromContents(
+      QStyle::CT_ComboBox, &option,
+      QSize(fontMetrics().horizontalAdvance(currentText()), least.height()), this);
+  return least.expandedTo(QSize(shown.width(), 0));
 }
 
 void ZoneList::showPopup() {
@@ -54,6 +72,15 @@ void ZoneList::AddWorldZones() {
     addItem(Label(zone), QString::fromStdString(zone.name));
     setItemData(count() - 1, QString::fromStdString(OffsetsText(zone.offsets)), kOffsetsRole);
   }
+  // The list opens wide enough for the longest name and its offsets, with
+  // an item's margins and the scroll bar beside it.
+  int widest = 0;
+  for (int i = 0; i < count(); ++i) {
+    widest = std::max(widest, view()->fontMetrics().horizontalAdvance(itemText(i)));
+  }
+  view()->setMinimumWidth(widest + 2 * view()->fontMetrics().averageCharWidth() +
+                          view()->verticalScrollBar()->sizeHint().width() +
+                          2 * view()->frameWidth());
 }
 
 std::string ZoneList::ZoneValue() const {

@@ -21,6 +21,8 @@ class ZoneList : public QComboBox {
   explicit ZoneList(QWidget* parent = nullptr);
 
   void showPopup() override;
+  // Room for the zone shown, its name and offsets whole.
+  QSize minimumSizeHint() const override;
 
   // Adds the world's zones, once.
   void AddWorldZones();

@@ -114,6 +114,8 @@ void PaintedDrawing::AddMarkText(drawing::MarkKind kind, const std::string& text
   extent_.IncludeText(text, drawing::kMarkTextHeight, rotation, x, y);
 }
 
+void PaintedDrawing::SetFacePoints(const drawing::FacePoints& face) { face_ = face; }
+
 void PaintedDrawing::SetLineMeaning(const drawing::LineMeaning& meaning) {
   // The preview names the lines a dial is read by; an analemma is read
   // against them.
@@ -141,10 +143,10 @@ std::optional<drawing::LineMeaning> PaintedDrawing::Pick(double x, double y,
   return meanings_[nearest->meaning];
 }
 
-QTransform PaintedDrawing::PreviewTransform(const QRectF& target) const {
-  drawing::DrawingExtent box = extent_;
+QTransform PaintedDrawing::FittedTransform(drawing::DrawingExtent box, const QRectF& target,
+                                           double margin) {
   if (box.Empty()) box.Include(0, 0);
-  box.Grow(drawing::kPictureMargin);
+  box.Grow(margin);
   const double width = box.MaxX() - box.MinX();
   const double height = box.MaxY() - box.MinY();
   const double scale = std::min(target.width() / width, target.height() / height);
@@ -153,6 +155,17 @@ QTransform PaintedDrawing::PreviewTransform(const QRectF& target) const {
   transform.scale(scale, -scale);
   transform.translate(-(box.MinX() + box.MaxX()) / 2, -(box.MinY() + box.MaxY()) / 2);
   return transform;
+}
+
+QTransform PaintedDrawing::PreviewTransform(const QRectF& target) const {
+  return FittedTransform(extent_, target);
+}
+
+drawing::DrawingExtent PaintedDrawing::PlateExtent() const {
+  if (!face_ || face_->plate.empty()) return extent_;
+  drawing::DrawingExtent plate;
+  for (const drawing::Point& corner : face_->plate) plate.Include(corner.x, corner.y);
+  return plate;
 }
 
 void PaintedDrawing::PaintPreview(QPainter& painter, const QRectF& target) const {

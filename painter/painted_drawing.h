@@ -13,6 +13,7 @@
 
 #include "drawing/drawing_extent.h"
 #include "drawing/drawing_sink.h"
+#include "drawing/face_points.h"
 #include "drawing/line_meaning.h"
 
 class QPainter;
@@ -49,6 +50,7 @@ class PaintedDrawing : public drawing::DrawingSink {
   void AddMarkText(drawing::MarkKind kind, const std::string& text, double rotation, double x,
                    double y) override;
   void SetLineMeaning(const drawing::LineMeaning& meaning) override;
+  void SetFacePoints(const drawing::FacePoints& face) override;
 
   // What the line nearest (x, y) stands for (its clock time, its dates),
   // among the lines that stand for something and pass within `tolerance`,
@@ -57,6 +59,17 @@ class PaintedDrawing : public drawing::DrawingSink {
 
   // Everything drawn, without a margin.
   const drawing::DrawingExtent& Extent() const { return extent_; }
+  // Where the face's parts stand, as the drawing said before its lines;
+  // none for a drawing that did not say.
+  const std::optional<drawing::FacePoints>& Face() const { return face_; }
+  // The plate's outline alone, without a margin; the whole drawing's extent
+  // for a drawing that gave no plate.
+  drawing::DrawingExtent PlateExtent() const;
+
+  // Maps drawing units (y up) onto `target`: `box` with `margin` (drawing
+  // units) on every side as large as it fits, centred.
+  static QTransform FittedTransform(drawing::DrawingExtent box, const QRectF& target,
+                                    double margin = drawing::kPictureMargin);
 
   // Maps drawing units (y up) onto `target`, in the painter's coordinates:
   // the extent with the pictures' margin as large as it fits, centred.
@@ -89,6 +102,7 @@ class PaintedDrawing : public drawing::DrawingSink {
   void Remember(const QLineF& line);
 
   drawing::DrawingExtent extent_;
+  std::optional<drawing::FacePoints> face_;
   bool meaningful_ = false;
   std::vector<drawing::LineMeaning> meanings_;
   std::vector<MeantLine> meantLines_;

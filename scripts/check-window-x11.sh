@@ -6,7 +6,8 @@
 # that Qt would act on, which the program must ignore; the last start closes
 # the window as a user would.
 # Given the dial maker too, it then opens a design in the maker under the
-# same window manager: the title names the design, Ctrl+E exports it through
+# same window manager: its first start is about two thirds of the screen,
+# the title names the design, Ctrl+E exports it through
 # the file dialog, Ctrl+Q on a changed design asks first, and Ctrl+S saves it.
 #
 # Usage: scripts/check-window-x11.sh PATH/TO/ziradadozo-rezudor-design
@@ -185,6 +186,18 @@ fail() { echo "maker: $1"; kill "$app" 2>/dev/null || true; exit 1; }
 window=$(window_named "$app" "^garden\.sundial$maker_title")
 [ -n "$window" ] || fail "no window named garden.sundial showed"
 echo "maker: the title names the design: $(xdotool getwindowname "$window")"
+
+# With no geometry kept, the first start opens at about two thirds of the
+# screen, or at the least the window takes; MAKER_SCREENSHOT names a picture
+# of it to look at.
+sleep 1
+first=$(outer_geometry "$window")
+set -- $first
+if [ "$3" -lt $((screen_width * 3 / 5)) ] || [ "$4" -lt $((screen_height * 3 / 5)) ]; then
+  fail "the first start is $3 x $4, not about two thirds of $screen_width x $screen_height"
+fi
+echo "maker: the first start is $3 x $4"
+[ -z "${MAKER_SCREENSHOT:-}" ] || import -window root "$MAKER_SCREENSHOT"
 
 # Ctrl+E offers a file dialog; the name typed there, with its extension,
 # picks the format, and the file holds the tool's bytes for the design.

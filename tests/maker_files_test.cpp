@@ -114,7 +114,8 @@ TEST_F(MakerTest, ExportToAnotherExtensionShowsWhyAndWritesNothing) {
 // keeps the design it had.
 TEST_F(MakerTest, AnUnreadableDesignShowsWhereAndWhyAndKeepsTheDesign) {
   const std::string kept = folder_.File("kept.sundial");
-  const std::string broken = folder_.File("broken.sundial");
+  // An option's name in the file's own name stays as it is.
+  const std::string broken = folder_.File("old--minutes.sundial");
   WriteFile(broken, "[design]\nformat=1\nlat=40\nminutes=7\n");
   maker::MakerWindow& window = OpenWindow();
   window.Form().Show({{"lat", "12"}, {"minutes", "10"}});
@@ -125,10 +126,12 @@ TEST_F(MakerTest, AnUnreadableDesignShowsWhereAndWhyAndKeepsTheDesign) {
 
   EXPECT_FALSE(window.OpenDesign(broken));
 
+  // The tool's reason, naming the option by the file's key.
   const std::string reason = ToolReason({"--design=" + broken, "--svg=-"});
-  ASSERT_TRUE(reason.starts_with(broken + ":4: ")) << reason;
+  ASSERT_EQ(reason, broken + ":4: --minutes takes 30, 20, 15, 10, 5 or off, not '7'");
+  const std::string shown = broken + ":4: minutes takes 30, 20, 15, 10, 5 or off, not '7'";
   EXPECT_EQ(errors.Shown(),
-            QStringList{platform::gui::ErrorBoxText(QString::fromStdString(reason))});
+            QStringList{platform::gui::ErrorBoxText(QString::fromStdString(shown))});
   EXPECT_EQ(window.Form().CurrentDesign(), before);
   EXPECT_EQ(window.FileName(), kept);
   EXPECT_EQ(window.windowTitle(), title);

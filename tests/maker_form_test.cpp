@@ -4,6 +4,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <string>
@@ -280,7 +282,8 @@ TEST_F(MakerTest, OffersTheWorldsZonesByNameOnceTheListIsOpened) {
   // Kolkata keeps one offset all year: summer time is refused.
   Find<QCheckBox>("SummerTime")->setChecked(true);
   EXPECT_EQ(window.Form().Refusal("dst"),
-            QStringLiteral("--dst: Asia/Kolkata keeps UTC+5:30 all year and has no summer time"));
+            QStringLiteral("Summer time: Asia/Kolkata keeps UTC+5:30 all year and has no summer "
+                           "time"));
 }
 
 // A key whose value means its option is not given shows the form's
@@ -342,9 +345,10 @@ struct RefusalCase {
   const char* control;
   const char* text;
   int item;
-  // The design's key marked, and the tool's words that give its reason.
+  // The design's key marked, and the tool's reason as the window says it:
+  // the field by the label of its row, the units as the form offers them.
   const char* key;
-  std::vector<std::string> toolArgs;
+  const char* shown;
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
@@ -352,29 +356,57 @@ void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
 class MakerFormRefusal : public MakerTest, public ::testing::WithParamInterface<RefusalCase> {};
 
 const RefusalCase kRefusalCases[] = {
-    {"latitude_no_number", "Latitude", "fifty", -1, "lat", {"--lat=fifty", "--svg=-"}},
-    {"latitude_past_the_pole", "Latitude", "95", -1, "lat", {"--lat=95", "--svg=-"}},
-    {"latitude_minutes_with_sign", "Latitude", "51:-3", -1, "lat", {"--lat=51:-3", "--svg=-"}},
-    {"longitude_past_the_date_line", "Longitude", "181", -1, "long", {"--long=181", "--svg=-"}},
+    {"latitude_no_number", "Latitude", "fifty", -1, "lat",
+     "Latitude: \"fifty\" is not a number"},
+    {"latitude_past_the_pole", "Latitude", "95", -1, "lat",
+     "Latitude must be +89.999 to -89.999 degrees"},
+    {"latitude_minutes_with_sign", "Latitude", "51:-3", -1, "lat",
+     "Latitude takes a sign before the degrees only, not '51:-3'"},
+    {"longitude_past_the_date_line", "Longitude", "181", -1, "long",
+     "Longitude must be +180 to -180 degrees"},
     {"thickness_without_known_unit", "StyleThickness", "3furlongs", -1, "style-thickness",
-     {"--style-thickness=3furlongs", "--svg=-"}},
+     "Style thickness takes a positive number, with a unit mm, cm or in, or without one in "
+     "drawing units, such as 3mm or 0.03, not '3furlongs'"},
     {"thickness_wider_than_the_plate", "StyleThickness", "2", -1, "style-thickness",
-     {"--style-thickness=2", "--svg=-"}},
+     "Style thickness must be more than 0 and less than the plate's width, 1 drawing unit (the "
+     "gnomon's length)"},
     {"gnomon_length_zero", "GnomonLength", "0", -1, "gnomon-length",
-     {"--gnomon-length=0mm", "--svg=-"}},
+     "Gnomon length takes a positive number, such as 100 or 2.5, in the unit chosen beside it "
+     "(mm, cm or in), not '0mm'"},
     {"gnomon_length_past_a_kilometre", "GnomonLength", "2000000", -1, "gnomon-length",
-     {"--gnomon-length=2000000mm", "--svg=-"}},
-    {"nodus_past_the_gnomon", "Nodus", "1.5", -1, "nodus", {"--nodus=1.5", "--svg=-"}},
+     "Gnomon length must be from 0.001mm to 1000000mm (1 km), not '2000000mm'"},
+    {"nodus_past_the_gnomon", "Nodus", "1.5", -1, "nodus",
+     "Nodus must be more than 0 and at most 1 gnomon length (the gnomon's length, Gnomon length "
+     "on paper)"},
     {"nodus_longer_than_the_gnomon_on_paper", "Nodus", "200mm", -1, "nodus",
-     {"--nodus=200mm", "--svg=-"}},
-    {"facing_all_the_way_round", "Facing", "360", -1, "facing", {"--facing=360", "--svg=-"}},
-    {"facing_no_compass_point", "Facing", "SX", -1, "facing", {"--facing=SX", "--svg=-"}},
-    {"tilt_upside_down", "Tilt", "180", -1, "tilt", {"--tilt=180", "--svg=-"}},
+     "Nodus must be more than 0 and at most 1 gnomon length (the gnomon's length, Gnomon length "
+     "on paper)"},
+    {"facing_all_the_way_round", "Facing", "360", -1, "facing",
+     "Facing takes a bearing in degrees from 0 up to but not including 360, or a compass point "
+     "N, NNE, NE, ENE, E, ESE, SE, SSE, S, SSW, SW, WSW, W, WNW, NW or NNW, not '360'"},
+    {"facing_no_compass_point", "Facing", "SX", -1, "facing",
+     "Facing takes a bearing in degrees from 0 up to but not including 360, or a compass point "
+     "N, NNE, NE, ENE, E, ESE, SE, SSE, S, SSW, SW, WSW, W, WNW, NW or NNW, not 'SX'"},
+    {"tilt_upside_down", "Tilt", "180", -1, "tilt",
+     "Tilt takes the face's angle from the horizontal in degrees, from 0 (level) up to but not "
+     "including 180 (90 is a wall), not '180'"},
     {"dual_numerals_without_a_clock", "Zone", "", 26, "dual-numerals",
-     {"--zone=LAT", "--dual-numerals", "--svg=-"}},
+     "Dual numerals needs a clock: a dial on local apparent time (Time zone Local Apparent Time "
+     "(LAT)) reads none"},
 };
 
-TEST_P(MakerFormRefusal, MarksTheFieldWithTheToolsReasonAndHoldsExportBack) {
+// The label of the form's row that holds `control`.
+QString RowLabelOf(QWidget* control) {
+  for (QWidget* inner = control; inner->parentWidget() != nullptr;
+       inner = inner->parentWidget()) {
+    auto* form = qobject_cast<QFormLayout*>(inner->parentWidget()->layout());
+    if (form == nullptr) continue;
+    if (auto* label = qobject_cast<QLabel*>(form->labelForField(inner))) return label->text();
+  }
+  return {};
+}
+
+TEST_P(MakerFormRefusal, MarksTheFieldWithTheToolsReasonInTheFormsWords) {
   const RefusalCase& c = GetParam();
   maker::MakerWindow& window = OpenWindow();
   ErrorCapture errors;
@@ -382,20 +414,32 @@ TEST_P(MakerFormRefusal, MarksTheFieldWithTheToolsReasonAndHoldsExportBack) {
   Type("Nodus", QStringLiteral("0.6"));
   Find<QCheckBox>("DualNumerals")->setChecked(true);
   ASSERT_TRUE(window.Form().Valid());
-  const std::string reason = ToolReason(c.toolArgs);
-  ASSERT_FALSE(reason.empty());
 
   if (c.item >= 0) Find<QComboBox>(c.control)->setCurrentIndex(c.item);
   else Type(c.control, QString::fromUtf8(c.text));
 
   EXPECT_FALSE(window.Form().Valid());
-  EXPECT_EQ(window.Form().Refusal(c.key), QString::fromStdString(reason));
+  const QString shown = window.Form().Refusal(c.key);
+  EXPECT_EQ(shown, QString::fromUtf8(c.shown));
+  EXPECT_FALSE(shown.contains(QLatin1String("--"))) << shown.toStdString();
   QWidget* marked = c.item >= 0 ? static_cast<QWidget*>(Find<QCheckBox>("DualNumerals"))
                                 : Find<QWidget>(c.control);
-  EXPECT_EQ(marked->toolTip(), QString::fromStdString(reason));
+  if (c.item < 0) {
+    EXPECT_FALSE(RowLabelOf(marked).isEmpty());
+    EXPECT_TRUE(shown.startsWith(RowLabelOf(marked))) << shown.toStdString();
+  }
+  EXPECT_EQ(marked->toolTip(), shown);
   EXPECT_FALSE(marked->styleSheet().isEmpty());
   EXPECT_FALSE(MenuAction(QStringLiteral("&Export…"))->isEnabled());
   EXPECT_TRUE(errors.Shown().isEmpty());
+}
+
+// The tool keeps its own words for the same values.
+TEST(ToolRefusal, KeepsTheToolsOwnWords) {
+  EXPECT_EQ(ToolReason({"--lat=fifty", "--svg=-"}), "--lat: \"fifty\" is not a number");
+  EXPECT_EQ(ToolReason({"--gnomon-length=0mm", "--svg=-"}),
+            "--gnomon-length takes a positive number and a unit mm, cm or in, such as 100mm or "
+            "2.5in, or none, not '0mm'");
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, MakerFormRefusal, ::testing::ValuesIn(kRefusalCases),

@@ -98,8 +98,9 @@ struct ShadowCase {
   const char* name;
   const char* angle;
   QDateTime moment;
-  // What the dialog shows: the tool's words for the same shadow.
-  std::vector<std::string> toolArgs;
+  // What the dialog shows: the facing and its compass point, or the tool's
+  // reason for the same shadow in the window's words.
+  const char* shown;
   // The facing it fills; empty for none.
   const char* facing;
 };
@@ -113,11 +114,13 @@ class MakerShadow : public MakerTest, public ::testing::WithParamInterface<Shado
 // degrees east of south.
 const ShadowCase kShadows[] = {
     {"known_shadow_at_apparent_noon", "20", QDateTime(QDate(2025, 6, 21), QTime(12, 0), Qt::UTC),
-     {"--zone=LAT", "--bearing-from-shadow=20", "--at=2025-06-21T12:00"}, "160.0"},
+     "Facing 160.0\u00b0 (SSE)", "160.0"},
     {"sun_below_the_horizon", "20", QDateTime(QDate(2025, 12, 21), QTime(0, 0), Qt::UTC),
-     {"--zone=LAT", "--bearing-from-shadow=20", "--at=2025-12-21T00:00"}, ""},
+     "the sun is below the horizon at that moment: no shadow falls to measure; check the date, "
+     "the time and Time zone",
+     ""},
     {"angle_out_of_range", "95", QDateTime(QDate(2025, 6, 21), QTime(12, 0), Qt::UTC),
-     {"--zone=LAT", "--bearing-from-shadow=95", "--at=2025-06-21T12:00"}, ""},
+     "Shadow's angle takes an angle in degrees more than -90 and less than 90, not '95'", ""},
 };
 
 // The site and the clock are the form's; a polar face gives way to the
@@ -138,9 +141,7 @@ TEST_P(MakerShadow, MeasuringTheWallFillsTheFacingTheShadowGives) {
   });
   Find<QPushButton>("MeasureWall")->click();
 
-  const ToolRun tool = RunTool(c.toolArgs);
-  const std::string expected = *c.facing != '\0' ? tool.out : ToolReason(c.toolArgs);
-  EXPECT_EQ(shown, QString::fromStdString(expected).trimmed());
+  EXPECT_EQ(shown, QString::fromUtf8(c.shown));
   EXPECT_EQ(okEnabled, *c.facing != '\0');
   const Design face = FaceOf(window.Form().CurrentDesign());
   if (*c.facing != '\0') {
@@ -153,5 +154,28 @@ TEST_P(MakerShadow, MeasuringTheWallFillsTheFacingTheShadowGives) {
 
 INSTANTIATE_TEST_SUITE_P(Shadows, MakerShadow, ::testing::ValuesIn(kShadows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A shadow typed and cancelled is offered again, to be put right rather
+// than typed anew.
+TEST_F(MakerTest, MeasuringTheWallAgainOffersTheShadowLastTyped) {
+  OpenWindow();
+  const QDateTime moment(QDate(2025, 6, 21), QTime(15, 30), Qt::UTC);
+  WhenModalShows([&](QWidget* modal) {
+    modal->findChild<QLineEdit*>(QStringLiteral("ShadowAngle"))->setText(QStringLiteral("-12.5"));
+    modal->findChild<QDateTimeEdit*>(QStringLiteral("ShadowMoment"))->setDateTime(moment);
+    modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+  });
+  Find<QPushButton>("MeasureWall")->click();
+  QString angle;
+  QDateTime shownMoment;
+  WhenModalShows([&](QWidget* modal) {
+    angle = modal->findChild<QLineEdit*>(QStringLiteral("ShadowAngle"))->text();
+    shownMoment = modal->findChild<QDateTimeEdit*>(QStringLiteral("ShadowMoment"))->dateTime();
+    modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+  });
+  Find<QPushButton>("MeasureWall")->click();
+  EXPECT_EQ(angle, QStringLiteral("-12.5"));
+  EXPECT_EQ(shownMoment, moment);
+}
 
 }  // namespace

@@ -12,8 +12,10 @@
 #include <QStatusBar>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "maker/dial_preview.h"
 #include "maker_test_support.h"
@@ -60,20 +62,50 @@ class MakerPreview : public MakerTest {
   }
 };
 
-TEST_F(MakerPreview, FollowsAnEditAndKeepsTheLastValidDesignWhileAFieldIsRefused) {
+// Whether every pixel of `picture` below row `top` is a grey, as the
+// greyed preview paints it.
+bool GreyBelow(const QImage& picture, int top) {
+  for (int y = top; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const QColor colour = picture.pixelColor(x, y);
+      if (colour.red() != colour.green() || colour.green() != colour.blue()) return false;
+    }
+  }
+  return true;
+}
+
+// The notice's band stays within the top sixth of the preview.
+constexpr int kBelowTheNotice = 100;
+
+TEST_F(MakerPreview, FollowsAnEditAndShowsTheLastValidDesignGreyedWhileAFieldIsRefused) {
   OpenWindow();
   const QImage first = Picture();
+  EXPECT_TRUE(Preview().Notice().isEmpty());
+  // The date lines are drawn in colour.
+  EXPECT_FALSE(GreyBelow(first, kBelowTheNotice));
   Type("Latitude", QStringLiteral("20"));
   const QImage edited = Picture();
   EXPECT_NE(edited, first);
   // Refused by the tool's reader, and by the form alone: a sign where the
   // list beside the field gives the side.
+  QImage greyed;
   for (const char* refused : {"twenty", "-30"}) {
     Type("Latitude", QString::fromUtf8(refused));
     ASSERT_FALSE(window_->Form().Valid()) << refused;
-    EXPECT_EQ(Picture(), edited) << refused;
+    EXPECT_TRUE(Preview().Notice().contains(QLatin1String("showing the last valid design"),
+                                            Qt::CaseInsensitive))
+        << refused;
+    const QImage shown = Picture();
+    EXPECT_NE(shown, edited) << refused;
+    EXPECT_TRUE(GreyBelow(shown, kBelowTheNotice)) << refused;
+    // The same design, the one for "20", whatever was refused.
+    if (!greyed.isNull()) {
+      EXPECT_EQ(shown, greyed) << refused;
+    }
+    greyed = shown;
   }
   Type("Latitude", QStringLiteral("51:32:0"));
+  EXPECT_TRUE(Preview().Notice().isEmpty());
   EXPECT_EQ(Picture(), first);
 }
 
@@ -88,6 +120,8 @@ QPointF OnHourLine(double hour, double r) {
 
 TEST_F(MakerPreview, TheStatusBarNamesTheLineUnderThePointer) {
   OpenWindow().Form().Show(kLondon);
+  // The lines run on past the plate, where the whole sheet shows them.
+  Preview().SetFraming(maker::DialPreview::Framing::Sheet);
   // Zoomed in about the gnomon's foot, which stays where it was.
   const QPointF foot = Preview().View().map(QPointF(0, 0));
   ZoomAt(0, 0, 4);
@@ -187,8 +221,56 @@ TEST_F(MakerPreview, DraggingMovesTheDialWithThePointer) {
   EXPECT_LT(QLineF(Preview().View().map(QPointF(0, 0)), to).length(), 0.5);
 }
 
-TEST_F(MakerPreview, TheHelpTellsHowToSetTheGnomon) {
-  OpenWindow();
+struct GuideCase {
+  const char* name;
+  design_file::Design design;
+  // Words the guide must hold for this face, and words it must not.
+  std::vector<const char*> says;
+  std::vector<const char*> never;
+};
+
+void PrintTo(const GuideCase& c, std::ostream* out) { *out << c.name; }
+
+class MakerGuide : public MakerPreview, public ::testing::WithParamInterface<GuideCase> {};
+
+// Zürich, 47.37 N 8.54 E, read by Central European Time: its 12 o'clock
+// line stands off the meridian. On a wall facing 200 degrees, 20 west of
+// south, the substyle stands atan(sin 20 / tan 47.37) = 17.5 degrees from
+// the vertical, toward the east, which is on the right as one faces the
+// wall; the style makes asin(cos 47.37 cos 20) = 39.5 degrees with it. An
+// east wall lies in the meridian's plane, so its fin rises as the earth's
+// axis does, at the latitude.
+const GuideCase kGuides[] = {
+    {"level_dial_by_zone_time",
+     {{"lat", "47.37"}, {"long", "-8.54"}, {"zone", "1"}, {"nodus", "0.5"},
+      {"style-thickness", "3mm"}},
+     {"on the meridian", "not the 12 o'clock line", "47.4\u00b0 to the plate",
+      "north pole", "true north", "The nodus", "check bar", "thick"},
+     {"noon line", "substyle", "Measure the wall"}},
+    {"level_dial_in_the_south",
+     {{"lat", "-33.87"}, {"long", "-151.21"}, {"zone", "10"}},
+     {"on the meridian", "south pole", "true south"},
+     {"noon line", "true north", "The nodus", "thick"}},
+    {"wall_facing_south_south_west",
+     {{"lat", "47.37"}, {"long", "-8.54"}, {"zone", "1"}, {"facing", "200"}, {"tilt", "90"}},
+     {"on the substyle", "17.5\u00b0 to the right of the line straight down",
+      "makes 39.5\u00b0 with the face", "a wall that faces 200.0\u00b0 from true north (SSW)",
+      "Measure the wall\u2026"},
+     {"noon line", "meridian", "Set the plate level"}},
+    {"east_wall",
+     {{"lat", "47.37"}, {"long", "-8.54"}, {"zone", "1"}, {"facing", "90"}, {"tilt", "90"}},
+     {"a fin", "rises 47.4\u00b0 from the horizontal", "parallel to the face",
+      "faces 90.0\u00b0 from true north (E)", "Measure the wall\u2026"},
+     {"noon line", "substyle"}},
+    {"analemmatic_dial",
+     {{"lat", "40"}, {"long", "74"}, {"zone", "-5"}, {"dial", "analemmatic"}},
+     {"north-south line", "centre", "distances east and north", "stand upright on the scale"},
+     {"gnomon", "check bar", "Measure the wall"}},
+};
+
+TEST_P(MakerGuide, HowToBuildTheDialIsWrittenForTheFaceChosen) {
+  const GuideCase& c = GetParam();
+  OpenWindow().Form().Show(c.design);
   QString shown;
   WhenModalShows([&](QWidget* modal) {
     auto* box = qobject_cast<QMessageBox*>(modal);
@@ -196,10 +278,103 @@ TEST_F(MakerPreview, TheHelpTellsHowToSetTheGnomon) {
     shown = box->text();
   });
   MenuAction(QStringLiteral("&How to build the dial"))->trigger();
-  for (const char* words : {"noon line", "equal to the latitude", "nodus", "check bar",
-                            "substyle", "Measure the wall"}) {
-    EXPECT_TRUE(shown.contains(QLatin1String(words))) << words;
+  for (const char* words : c.says) {
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(words))) << words << "\n" << shown.toStdString();
   }
+  for (const char* words : c.never) {
+    EXPECT_FALSE(shown.contains(QString::fromUtf8(words))) << words << "\n" << shown.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, MakerGuide, ::testing::ValuesIn(kGuides),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Turns the wheel and drags, so that the view is anything but fitted.
+void MoveAway(maker::DialPreview& preview) {
+  const QPointF at(150, 200);
+  QWheelEvent wheel(at, preview.mapToGlobal(at), QPoint(), QPoint(0, 360), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&preview, &wheel);
+  QMouseEvent press(QEvent::MouseButtonPress, at, preview.mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&preview, &press);
+  const QPointF to(260, 120);
+  QMouseEvent move(QEvent::MouseMove, to, preview.mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(&preview, &move);
+  QMouseEvent release(QEvent::MouseButtonRelease, to, preview.mapToGlobal(to), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&preview, &release);
+}
+
+// Each way back to the fitted view: View > Fit, its key, a double-click,
+// and a design opened or started.
+TEST_F(MakerPreview, FitOpenAndNewReturnToTheFittedView) {
+  const std::string file = folder_.File("london.sundial");
+  ASSERT_NO_THROW(design_file::SaveDesign(file, kLondon));
+  OpenWindow();
+  MenuAction(QStringLiteral("&Sheet"))->trigger();
+  const QTransform fitted = Preview().View();
+  EXPECT_EQ(MenuAction(QStringLiteral("&Fit"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+  const std::function<void()> ways[] = {
+      [&] { MenuAction(QStringLiteral("&Fit"))->trigger(); },
+      [&] {
+        const QPointF at(300, 300);
+        QMouseEvent twice(QEvent::MouseButtonDblClick, at, Preview().mapToGlobal(at),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&Preview(), &twice);
+      },
+      [&] { ASSERT_TRUE(window_->NewDesign()); },
+  };
+  int way = 0;
+  for (const auto& back : ways) {
+    MoveAway(Preview());
+    ASSERT_NE(Preview().View(), fitted) << way;
+    back();
+    EXPECT_EQ(Preview().View(), fitted) << way;
+    ++way;
+  }
+  MoveAway(Preview());
+  ASSERT_TRUE(window_->OpenDesign(file));
+  EXPECT_EQ(Preview().View(), Preview().Shown()->drawing.PreviewTransform(QRectF(Preview().rect())));
+}
+
+// The plate's outline in the widget's pixels.
+QRectF PlateOnScreen(maker::DialPreview& preview) {
+  const drawing::DrawingExtent plate = preview.Shown()->drawing.PlateExtent();
+  return preview.View().mapRect(
+      QRectF(QPointF(plate.MinX(), plate.MinY()), QPointF(plate.MaxX(), plate.MaxY())));
+}
+
+// The Plate view fills the preview with the face; the Sheet view holds the
+// whole drawing, its tables and captions too.
+TEST_F(MakerPreview, ThePlateViewFillsThePreviewWithTheFaceAndTheSheetHoldsEverything) {
+  design_file::Design withTable = kLondon;
+  withTable[2] = {"zone", "0"};
+  withTable.push_back({"eot-table", "true"});
+  OpenWindow().Form().Show(withTable);
+  // The plate first.
+  EXPECT_EQ(Preview().CurrentFraming(), maker::DialPreview::Framing::Plate);
+  EXPECT_TRUE(MenuAction(QStringLiteral("&Plate"))->isChecked());
+  const QTransform first = Preview().View();
+  MenuAction(QStringLiteral("&Sheet"))->trigger();
+  const QRectF widget(Preview().rect());
+  const drawing::DrawingExtent whole = Preview().Shown()->drawing.Extent();
+  const QRectF everything(QPointF(whole.MinX(), whole.MinY()), QPointF(whole.MaxX(), whole.MaxY()));
+  const QRectF sheetPlate = PlateOnScreen(Preview());
+  EXPECT_TRUE(widget.contains(Preview().View().mapRect(everything)));
+
+  MenuAction(QStringLiteral("&Plate"))->trigger();
+  EXPECT_EQ(Preview().View(), first);
+  const QRectF plate = PlateOnScreen(Preview());
+  EXPECT_TRUE(widget.contains(plate));
+  EXPECT_GT(std::max(plate.width() / widget.width(), plate.height() / widget.height()), 0.7);
+  EXPECT_GT(plate.width(), sheetPlate.width() * 1.2);
+  EXPECT_LT(QLineF(plate.center(), widget.center()).length(), 1);
+  EXPECT_FALSE(widget.contains(Preview().View().mapRect(everything)));
+
+  MenuAction(QStringLiteral("&Sheet"))->trigger();
+  EXPECT_EQ(PlateOnScreen(Preview()), sheetPlate);
 }
 
 TEST_F(MakerPreview, PrintAndExportWaitForEveryFieldToBeValid) {

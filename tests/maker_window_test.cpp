@@ -3,6 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringDecoder>
+#include <QAbstractItemView>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QKeySequence>
@@ -11,6 +21,8 @@
 
 #include <string>
 
+#include "maker/dial_preview.h"
+#include "maker/zone_list.h"
 #include "maker_test_support.h"
 
 namespace {
@@ -197,6 +209,117 @@ TEST_F(MakerTest, AFailedSaveShowsWhyAndTheDesignStaysUnsaved) {
   EXPECT_TRUE(window.FileName().empty());
   EXPECT_EQ(window.windowTitle(), kUntitled);
   EXPECT_TRUE(window.isWindowModified());
+}
+
+}  // namespace
+
+namespace {
+
+// Whether `text` is UTF-8 read as Latin-1: every character a byte, and the
+// bytes well-formed UTF-8 with more than ASCII in it ("wallâ\u0080¦" for
+// "wall…"). A C1 control is never meant in a window's text either.
+bool Mojibake(const QString& text) {
+  bool beyondAscii = false;
+  for (const QChar c : text) {
+    if (c.unicode() >= 0x80 && c.unicode() < 0xa0) return true;
+    if (c.unicode() > 0xff) return false;
+    beyondAscii = beyondAscii || c.unicode() >= 0x80;
+  }
+  if (!beyondAscii) return false;
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  const QString decoded = utf8(text.toLatin1());
+  return !utf8.hasError() && decoded != text;
+}
+
+// Every text a window or dialog shows: titles, labels, buttons, group
+// titles, placeholders, tooltips, list items and menu items.
+QStringList ShownTexts(const QWidget& root) {
+  QStringList texts = {root.windowTitle(), root.toolTip()};
+  for (const QWidget* widget : root.findChildren<QWidget*>()) {
+    texts << widget->toolTip() << widget->windowTitle();
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) texts << label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) texts << button->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(widget)) texts << group->title();
+    if (const auto* field = qobject_cast<const QLineEdit*>(widget)) {
+      texts << field->placeholderText() << field->text();
+    }
+    if (const auto* list = qobject_cast<const QComboBox*>(widget)) {
+      for (int i = 0; i < list->count(); ++i) texts << list->itemText(i);
+    }
+  }
+  for (const QAction* action : root.findChildren<QAction*>()) texts << action->text();
+  return texts;
+}
+
+TEST(WindowText, MojibakeIsToldFromTextsThatReadRight) {
+  EXPECT_TRUE(Mojibake(QLatin1String("Measure the wall\xe2\x80\xa6")));
+  EXPECT_TRUE(Mojibake(QLatin1String("Z\xc3\xbcrich")));
+  EXPECT_FALSE(Mojibake(QStringLiteral("Measure the wall…")));
+  EXPECT_FALSE(Mojibake(QStringLiteral("Zürich, 47.4°")));
+  EXPECT_FALSE(Mojibake(QStringLiteral("plain")));
+}
+
+// Every text the maker shows reads as written, in its one encoding: the
+// window, its help and about boxes, Measure the wall, and the preview's
+// notice. Each round-trips through UTF-8 too.
+TEST_F(MakerTest, EveryTextTheMakerShowsReadsRight) {
+  maker::MakerWindow& window = OpenWindow();
+  window.Form().Show({{"lat", "47.37"}, {"facing", "200"}, {"tilt", "90"}, {"nodus", "0.5"}});
+  QStringList texts = ShownTexts(window);
+  for (const char* item : {"&How to build the dial", "&About"}) {
+    WhenModalShows([&](QWidget* modal) {
+      texts << ShownTexts(*modal);
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) texts << box->text();
+    });
+    MenuAction(QString::fromUtf8(item))->trigger();
+  }
+  WhenModalShows([&](QWidget* modal) { texts << ShownTexts(*modal); });
+  Find<QPushButton>("MeasureWall")->click();
+  Type("Latitude", QStringLiteral("fifty"));
+  QApplication::processEvents();
+  texts << window.Preview().Notice() << window.Form().Refusal("lat");
+  EXPECT_GT(texts.size(), 100);
+  for (const QString& text : texts) {
+    EXPECT_FALSE(Mojibake(text)) << text.toStdString();
+    EXPECT_EQ(QString::fromUtf8(text.toUtf8()), text) << text.toStdString();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Room for what the form says: each field's placeholder whole, each zone's
+// name and offsets whole, in the list and in the zone shown, once the
+// world's zones are listed.
+TEST_F(MakerTest, AFirstStartShowsEveryPlaceholderAndZoneWhole) {
+  maker::MakerWindow& window = OpenWindow();
+  window.show();
+  auto* zone = Find<QComboBox>("Zone");
+  qobject_cast<maker::ZoneList*>(zone)->AddWorldZones();
+  QApplication::processEvents();
+  // A line edit's frame and text margins, 4 pixels a side.
+  constexpr int kFieldMargins = 8;
+  for (const QLineEdit* field : window.findChildren<QLineEdit*>()) {
+    if (field->placeholderText().isEmpty()) continue;
+    EXPECT_GE(field->width() - kFieldMargins,
+              field->fontMetrics().horizontalAdvance(field->placeholderText()))
+        << field->objectName().toStdString();
+  }
+  int longest = 0;
+  for (int i = 0; i < zone->count(); ++i) {
+    const int width = zone->fontMetrics().horizontalAdvance(zone->itemText(i));
+    if (width > zone->fontMetrics().horizontalAdvance(zone->itemText(longest))) longest = i;
+  }
+  const int needed = zone->fontMetrics().horizontalAdvance(zone->itemText(longest));
+  EXPECT_GE(zone->view()->minimumWidth(), needed);
+  zone->setCurrentIndex(longest);
+  QApplication::processEvents();
+  QStyleOptionComboBox option;
+  option.initFrom(zone);
+  const QRect room = zone->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                   QStyle::SC_ComboBoxEditField, zone);
+  EXPECT_GE(room.width(), needed) << zone->itemText(longest).toStdString();
 }
 
 }  // namespace

@@ -23,7 +23,9 @@ std::optional<QRect> FittedGeometry(const QMargins& frame, QSize outerSize, cons
 // it has framed the window, and may change it later, so the fit is made
 // again whenever the frame it reports changes: when the window shows, moves,
 // resizes or activates, and when the window manager sets a property on it
-// (_NET_FRAME_EXTENTS among them) under X11. Frame sizes that make no sense
+// (_NET_FRAME_EXTENTS among them) under X11. Under X11 the frame is read
+// from _NET_FRAME_EXTENTS on the server, whatever Qt has yet to learn of
+// it; elsewhere, and before the window manager has set it, from Qt. Frame sizes that make no sense
 // (negative, or as large as the window) are ignored. A resize by the user
 // leaves the frame as it was and is kept. Without a window manager the
 // frame is empty and the window itself gets `outerSize`.
