@@ -117,8 +117,9 @@ std::vector<std::string> DrawDial(drawing::DrawingSink& into, double latitude, d
     std::vector<std::string> notes =
         DrawPlaneMarks(sink, dial, latitude, longitude, zone, options);
     if (WantsSiteCaption(zone, inputs.placeLabel)) {
-      DrawSiteCaptionFrom(sink, SiteCaptionText(latitude, longitude, zone, inputs.placeLabel),
-                          dial.plate.rect.left, captionsEnd - kPlaneCaptionGap);
+      DrawSiteCaptionFrom(
+          sink, SiteCaptionText(latitude, longitude, zone, inputs.placeLabel, true),
+          dial.plate.rect.left, captionsEnd - kPlaneCaptionGap);
     }
     return notes;
   }

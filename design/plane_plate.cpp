@@ -33,6 +33,22 @@ struct Span {
     low = middle - side / 2;
     high = middle + side / 2;
   }
+  // Grown to hold `foot` where the plate's largest side allows; else cut
+  // to that side around its middle and moved only as far as `foot` needs.
+  void Hold(const Span& foot) {
+    const double lowest = std::min(low, foot.low);
+    const double highest = std::max(high, foot.high);
+    if (highest - lowest <= kLargestPlateSide) {
+      low = lowest;
+      high = highest;
+      Fit(kSmallestPlateSide, kLargestPlateSide);
+      return;
+    }
+    Fit(kSmallestPlateSide, kLargestPlateSide);
+    const double shift = foot.low < low ? foot.low - low : foot.high > high ? foot.high - high : 0;
+    low += shift;
+    high += shift;
+  }
 };
 
 std::vector<drawing::Point> PlateShadows(const PlaneStyle& style, double latitude,
@@ -44,7 +60,7 @@ std::vector<drawing::Point> PlateShadows(const PlaneStyle& style, double latitud
     const SunPath path(latitude, declination);
     for (const double H : hourAngles) {
       const Vec3 sun = path.At(H);
-      if (sun.up < least || Dot(sun, style.face.normal) < least) continue;
+      if (sun.up <= 0 || Dot(sun, style.face.normal) < least) continue;
       if (const auto shadow = ShadowOnPlane(style.face, end, sun)) shadows.push_back(*shadow);
     }
   }
@@ -55,19 +71,29 @@ std::vector<drawing::Point> PlateShadows(const PlaneStyle& style, double latitud
 
 FacePlate PlaneDialPlate(const PlaneStyle& style, double latitude,
                          const std::vector<double>& hourAngles) {
+  // The gnomon's footprint: the foot of its far end, and a fin's whole
+  // foot from the origin.
+  Span footX;
+  Span footY;
+  footX.Take(style.end.x);
+  footY.Take(style.end.y);
+  if (style.parallel) {
+    footX.Take(0);
+    footY.Take(0);
+  }
   Span x;
   Span y;
   for (const drawing::Point& p : PlateShadows(style, latitude, hourAngles)) {
     x.Take(p.x);
     y.Take(p.y);
   }
-  // No sun high enough: a plate around the gnomon's far end.
+  // No sun high enough: a plate around the footprint.
   if (x.low > x.high) {
-    x.Take(style.end.x);
-    y.Take(style.end.y);
+    x = footX;
+    y = footY;
   }
-  x.Fit(kSmallestPlateSide, kLargestPlateSide);
-  y.Fit(kSmallestPlateSide, kLargestPlateSide);
+  x.Hold(footX);
+  y.Hold(footY);
   const bool fits = std::max(x.high, 0.0) - std::min(x.low, 0.0) <= kLargestPlateSide &&
                     std::max(y.high, 0.0) - std::min(y.low, 0.0) <= kLargestPlateSide;
   const bool holdsCentre = !style.parallel && fits;

@@ -125,6 +125,14 @@ const Case kFaces[] = {
     {"vertical N", 0, 90, {}},
     {"vertical E", 90, 90, {}},
     {"vertical W", 270, 90, {}},
+    {"near E 89.9", 89.9, 90, {}},
+    {"near E 89.95", 89.95, 90, {}},
+    {"near E 90.05", 90.05, 90, {}},
+    {"near E 90.1", 90.1, 90, {}},
+    {"vertical 91", 91, 90, {}},
+    {"E tilted 89", 90, 89, {}},
+    {"W tilted 91", 270, 91, {}},
+    {"meridian facing E, 5 off", 95, 90, {}},
     {"declining 30 E", 150, 90, {}},
     {"declining 30 W", 210, 90, {}},
     {"declining N 30 E", 30, 90, {}},
@@ -239,7 +247,9 @@ TEST_P(PlaneDialOn, HourLinesLieAlongTheStylesShadow) {
         EXPECT_TRUE(touches) << hour;
         const design::PlateSegment& s = drawn->parts.front();
         for (const P2 p : {P2{s.from.x, s.from.y}, P2{s.to.x, s.to.y}}) {
-          EXPECT_TRUE(OnPlate(p, plate, 0)) << hour;
+          // A centre hundreds of heights away leaves its rounding in the
+          // coordinate along the edge.
+          EXPECT_TRUE(OnPlate(p, plate, 1e-9)) << hour;
           if (parallel) {
             // Square distance from the shadow's line.
             const double off = ((p.x - start.x) * way.y - (p.y - start.y) * way.x) / length;
@@ -258,8 +268,10 @@ TEST_P(PlaneDialOn, HourLinesLieAlongTheStylesShadow) {
 }
 
 // The gnomon's far end stands 1 above the face on the earth's axis; the
-// plate is at most 4 by 4 and holds the useful shadows of that end, and
-// the centre wherever a plate that size can hold it too.
+// plate is at most 4 by 4 and holds the gnomon's footprint (the far end's
+// foot, a fin's whole foot), the shadows of that end whenever the sun is
+// up and 20 degrees above the face, as far as the footprint leaves room,
+// and the centre wherever a plate that size can hold it too.
 TEST_P(PlaneDialOn, GnomonAndPlateHoldTheUsefulShadows) {
   const Case& c = GetParam();
   const double e = design::DialObliquity();
@@ -275,30 +287,40 @@ TEST_P(PlaneDialOn, GnomonAndPlateHoldTheUsefulShadows) {
     ASSERT_EQ(style.parallel, parallel);
     EXPECT_NEAR(style.end.z, 1, 1e-12);
     const V end = parallel ? f.normal + axis : (1 / Dot(axis, f.normal)) * axis;
-    EXPECT_NEAR(style.end.x, InFace(f, end).x, 1e-9);
-    EXPECT_NEAR(style.end.y, InFace(f, end).y, 1e-9);
     if (!parallel) {
       EXPECT_NEAR(style.height, std::asin(Dot(axis, f.normal)) / kRad, 1e-9);
     }
+    const P2 endFoot = InFace(f, end);
+    EXPECT_NEAR(style.end.x, endFoot.x, 1e-9 * std::max(1.0, std::fabs(endFoot.x)));
+    EXPECT_NEAR(style.end.y, endFoot.y, 1e-9 * std::max(1.0, std::fabs(endFoot.y)));
     const design::PlateRect& plate = dial.plate.rect;
     EXPECT_LE(plate.right - plate.left, 4 + 1e-12);
     EXPECT_LE(plate.top - plate.bottom, 4 + 1e-12);
+    std::vector<P2> footprint{endFoot};
+    if (parallel) footprint.push_back({0, 0});
+    for (const P2& p : footprint) EXPECT_TRUE(OnPlate(p, plate, 1e-9)) << p.x << ", " << p.y;
     std::vector<P2> shadows;
     for (const PlaneHour& hour : dial.hours) {
       for (const double d : {e, 0.0, -e}) {
         const V s = Sun(latitude, d, hour.hourAngle);
-        if (s.u < std::sin(20 * kRad) || Dot(s, f.normal) < std::sin(20 * kRad)) continue;
+        if (s.u <= 0 || Dot(s, f.normal) < std::sin(20 * kRad)) continue;
         shadows.push_back(*Shadow(f, end, s));
       }
     }
+    if (shadows.empty()) continue;
     double low = INFINITY, high = -INFINITY, bottom = INFINITY, top = -INFINITY;
     for (const P2& p : shadows) {
       low = std::min(low, p.x), high = std::max(high, p.x);
       bottom = std::min(bottom, p.y), top = std::max(top, p.y);
     }
-    if (shadows.empty()) continue;
+    // Each side's span of the shadows and the footprint together.
+    double heldLow = low, heldHigh = high, heldBottom = bottom, heldTop = top;
+    for (const P2& p : footprint) {
+      heldLow = std::min(heldLow, p.x), heldHigh = std::max(heldHigh, p.x);
+      heldBottom = std::min(heldBottom, p.y), heldTop = std::max(heldTop, p.y);
+    }
+    const bool acrossFits = heldHigh - heldLow <= 4, upFits = heldTop - heldBottom <= 4;
     for (const P2& p : shadows) {
-      const bool acrossFits = high - low <= 4, upFits = top - bottom <= 4;
       if (acrossFits) {
         EXPECT_TRUE(p.x >= plate.left - 1e-9 && p.x <= plate.right + 1e-9);
       }
@@ -306,14 +328,14 @@ TEST_P(PlaneDialOn, GnomonAndPlateHoldTheUsefulShadows) {
         EXPECT_TRUE(p.y >= plate.bottom - 1e-9 && p.y <= plate.top + 1e-9);
       }
     }
-    const bool centreFits = high - low <= 4 && top - bottom <= 4 &&
-                            std::max(high, 0.0) - std::min(low, 0.0) <= 4 &&
-                            std::max(top, 0.0) - std::min(bottom, 0.0) <= 4;
+    const bool centreFits = acrossFits && upFits &&
+                            std::max(heldHigh, 0.0) - std::min(heldLow, 0.0) <= 4 &&
+                            std::max(heldTop, 0.0) - std::min(heldBottom, 0.0) <= 4;
     if (!parallel && centreFits) {
       EXPECT_TRUE(dial.plate.holdsCentre);
       EXPECT_TRUE(OnPlate({0, 0}, plate, 0));
     }
-    if (!dial.plate.holdsCentre) {
+    if (!parallel && !dial.plate.holdsCentre) {
       EXPECT_FALSE(OnPlate({0, 0}, plate, -1e-12));
     }
   }
