@@ -566,3 +566,56 @@ TEST(PlaneDialDates, CastsAWallsAnalemmaWhileTheSunIsUp) {
 }
 
 }  // namespace
+
+namespace {
+
+// A thick style's analemma where its edges change over: on faces where the
+// sun stands in front of the face as it crosses the gnomon's plane half a
+// day from the split (there the hour angle since the split turns from
+// +180 to -180), and at a clock time a few degrees from the split, which
+// the equation of time carries across it. The shadow of the edge that
+// casts, every tenth of a day, lies on the traced chains.
+TEST(PlaneDialDates, TracesAThickAnalemmaWhereItsEdgesChangeOver) {
+  const double thickness = 0.05;
+  struct Wall {
+    double latitude;
+    FaceOrientation face;
+    double longitude;
+    std::vector<double> clockHours;
+  };
+  const Wall walls[] = {
+      {70, {0, 40}, -15, {0, 1, 11, 12, 13, 23}},
+      {-70, {180, 40}, -15, {0, 1, 11, 12, 13, 23}},
+      {40, {180, 90}, -12, {12}},
+      {40, {180, 90}, -18, {12}},
+  };
+  for (const Wall& w : walls) {
+    const PlaneDial dial =
+        design::LayOutPlaneDial(w.face, w.latitude, w.longitude, DialZone::Gmt(1), 0, thickness);
+    SCOPED_TRACE(testing::Message() << w.latitude << ", " << w.longitude << " split " << dial.split);
+    // A plate wide enough to reach a low sun's shadows.
+    design::CastFace cast = design::PlaneCastFace(dial, 1);
+    cast.plate = {-30, 30, -30, 30};
+    const Face f = FaceOf(w.face);
+    const double correction = design::LongitudeCorrection(DialZone::Gmt(1), w.longitude);
+    bool changesOver = false;
+    for (const double clockHour : w.clockHours) {
+      const std::vector<design::Polyline> pieces = design::AnalemmaOn(
+          {w.latitude, w.longitude, DialZone::Gmt(1), 1, thickness}, cast, clockHour);
+      for (int tenth = 0; tenth < 3650; ++tenth) {
+        const design::MeanSun sun = design::MeanSunOnDay(tenth / 10.0, clockHour - 1);
+        const double H = 15 * (clockHour - 12) - correction + sun.equationOfTime / 4;
+        const double since = std::remainder(H - dial.split, 360.0);
+        const design::Vec3& edge = since < 0 ? cast.firstEdge : cast.secondEdge;
+        const V sunV = Sun(w.latitude, sun.declination, H);
+        const std::optional<P2> p = Shadow(f, {edge.east, edge.north, edge.up}, sunV);
+        if (!p || !OnPlate(*p, cast.plate, -1e-3)) continue;
+        changesOver = changesOver || std::fabs(since) > 175 || std::fabs(since) < 5;
+        EXPECT_LE(DistanceToChords(*p, pieces), 1e-3) << clockHour << " day " << tenth / 10.0;
+      }
+    }
+    EXPECT_TRUE(changesOver) << "no shadow where the edges change over";
+  }
+}
+
+}  // namespace
