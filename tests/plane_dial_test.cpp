@@ -10,6 +10,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -144,9 +145,13 @@ const Case kFaces[] = {
 };
 const double kLatitudes[] = {5, 40, 65, -5, -40, -65};
 
+// A polar face looks toward the equator, tilted by the latitude; an
+// equatorial one toward the pole, square to the axis.
 FaceOrientation OrientationOf(const Case& c, double latitude) {
   if (!c.kind) return {c.facing, c.tilt};
-  return design::ResolvePlane({*c.kind, {}, {}}, latitude);
+  const double towardEquator = latitude >= 0 ? 180 : 0;
+  if (*c.kind == design::PlaneKind::Polar) return {towardEquator, std::fabs(latitude)};
+  return {180 - towardEquator, 90 - std::fabs(latitude)};
 }
 
 bool OnPlate(P2 p, const design::PlateRect& r, double slack) {
@@ -615,6 +620,218 @@ TEST(PlaneDialDates, TracesAThickAnalemmaWhereItsEdgesChangeOver) {
       }
     }
     EXPECT_TRUE(changesOver) << "no shadow where the edges change over";
+  }
+}
+
+// Faces whose plates leave the centre off, or hold it, on walls, slopes
+// and near-east walls, at a site north and south.
+const std::pair<double, FaceOrientation> kDrawnFaces[] = {
+    {51.5, {91, 90}},  {51.5, {89.9, 90}}, {-51.5, {269, 90}}, {40, {340, 75}},
+    {70, {90, 89}},    {51.5, {180, 90}},  {-35, {270, 90}},   {40, {135, 110}},
+    {5, {95, 90}},     {51.5, {202.5, 90}}, {89.99, {0, 90}},  {-40, {20, 70}},
+};
+
+std::vector<RecordedEntity> DrawnTexts(const std::vector<RecordedEntity>& all,
+                                       RecordedEntity::Kind kind) {
+  std::vector<RecordedEntity> texts;
+  for (const RecordedEntity& e : all) {
+    if (e.kind == kind) texts.push_back(e);
+  }
+  return texts;
+}
+
+// The caption of a centre off the plate names the corner nearest it and
+// how far right or left and up or down of it the centre lies.
+TEST(PlaneDialDrawing, SaysWhereTheCentreLiesFromTheNearestCorner) {
+  int captions = 0;
+  for (const auto& [latitude, face] : kDrawnFaces) {
+    SCOPED_TRACE(testing::Message() << latitude << " " << face.facing << " " << face.tilt);
+    const PlaneDial dial = design::LayOutPlaneDial(face, latitude, 0, DialZone::Gmt(0), 0);
+    RecordingSink sink;
+    design::DrawPlaneDial(sink, dial, std::nullopt);
+    for (const RecordedEntity& t : DrawnTexts(sink.entities, RecordedEntity::Text)) {
+      std::smatch m;
+      const std::regex caption(
+          "Centre off the plate: ([0-9.]+) (right|left), ([0-9.]+) (above|below) its "
+          "(top|bottom) (right|left) corner");
+      if (!std::regex_match(t.text, m, caption)) continue;
+      ++captions;
+      const design::PlateRect& r = dial.plate.rect;
+      const P2 corner{m[6] == "right" ? r.right : r.left, m[5] == "top" ? r.top : r.bottom};
+      const double dx = std::stod(m[1]) * (m[2] == "right" ? 1 : -1);
+      const double dy = std::stod(m[3]) * (m[4] == "above" ? 1 : -1);
+      EXPECT_NEAR(corner.x + dx, 0, 1e-4 * std::max(1.0, std::fabs(dx)));
+      EXPECT_NEAR(corner.y + dy, 0, 1e-4 * std::max(1.0, std::fabs(dy)));
+      for (const double x : {r.left, r.right}) {
+        for (const double y : {r.bottom, r.top}) {
+          EXPECT_LE(std::hypot(corner.x, corner.y), std::hypot(x, y) + 1e-12);
+        }
+      }
+    }
+  }
+  EXPECT_GE(captions, 3);
+}
+
+// Lengths in the captions: gnomon heights to four decimals, millimetres to
+// hundredths, inches to thousandths.
+TEST(PlaneDialDrawing, WritesCaptionLengthsToTheirUnitsDecimals) {
+  EXPECT_EQ(design::CaptionLength(0.56789, std::nullopt), "0.5679");
+  EXPECT_EQ(design::CaptionLength(0.56789, drawing::PrintLength{100, drawing::LengthUnit::Millimetre}),
+            "56.79 mm");
+  EXPECT_EQ(design::CaptionLength(0.56789, drawing::PrintLength{4, drawing::LengthUnit::Inch}),
+            "2.272 in");
+}
+
+// Each hour's number stands outside the plate, beside the end of its line,
+// on the side of the edge that line ends on; no text is turned more than a
+// quarter from upright.
+TEST(PlaneDialDrawing, SetsEachNumberOutsideItsEdgeReadingUpright) {
+  for (const auto& [latitude, face] : kDrawnFaces) {
+    SCOPED_TRACE(testing::Message() << latitude << " " << face.facing << " " << face.tilt);
+    const PlaneDial dial = design::LayOutPlaneDial(face, latitude, 0, DialZone::Gmt(0), 0);
+    const design::PlateRect& r = dial.plate.rect;
+    for (const PlaneHour& hour : dial.hours) {
+      if (hour.parts.empty()) continue;
+      const design::PlateSegment& s = hour.parts.front();
+      const design::HourNumberPlace n = design::PlaceNumberOutside(hour);
+      EXPECT_LE(std::fabs(std::remainder(n.rotation, 360.0)), 90) << hour.hour;
+      switch (s.toSide) {
+        case design::PlateSide::Left:
+          EXPECT_NEAR(n.point.x, r.left - 0.09, 1e-12) << hour.hour;
+          EXPECT_NEAR(n.point.y, s.to.y, 1e-12) << hour.hour;
+          break;
+        case design::PlateSide::Right:
+          EXPECT_NEAR(n.point.x, r.right + 0.09, 1e-12) << hour.hour;
+          EXPECT_NEAR(n.point.y, s.to.y, 1e-12) << hour.hour;
+          break;
+        case design::PlateSide::Top:
+          EXPECT_GT(n.point.y, r.top) << hour.hour;
+          EXPECT_NEAR(n.point.x, s.to.x, 1e-12) << hour.hour;
+          break;
+        default:
+          EXPECT_NEAR(n.point.y, r.bottom - 0.09, 1e-12) << hour.hour;
+          EXPECT_NEAR(n.point.x, s.to.x, 1e-12) << hour.hour;
+          break;
+      }
+    }
+    RecordingSink sink;
+    design::DrawPlaneDial(sink, dial, std::nullopt, 1.0);
+    for (const RecordedEntity& t : sink.entities) {
+      if (t.kind == RecordedEntity::Text || t.kind == RecordedEntity::MarkText) {
+        EXPECT_LE(std::fabs(std::remainder(t.rotation, 360.0)), 90) << t.text;
+      }
+    }
+  }
+}
+
+double DistanceToSegment(P2 p, const RecordedEntity& line) {
+  const double dx = line.x2 - line.x1, dy = line.y2 - line.y1;
+  const double length2 = dx * dx + dy * dy;
+  const double k =
+      length2 == 0 ? 0
+                   : std::clamp(((p.x - line.x1) * dx + (p.y - line.y1) * dy) / length2, 0.0, 1.0);
+  return std::hypot(line.x1 + k * dx - p.x, line.y1 + k * dy - p.y);
+}
+
+// The gnomon's template is cut at the plate: it is no longer along the
+// substyle than the plate's diagonal and one height more, and the nodus's
+// circle stands on its style, at the nodus's height above its base.
+TEST(PlaneDialDrawing, CutsTheTemplateAtThePlateWithTheNodusOnIt) {
+  for (const auto& [latitude, face] : kDrawnFaces) {
+    for (const double nodus : {1.0, 0.5}) {
+      SCOPED_TRACE(testing::Message() << latitude << " " << face.facing << " " << face.tilt
+                                      << " nodus " << nodus);
+      const PlaneDial dial = design::LayOutPlaneDial(face, latitude, 0, DialZone::Gmt(0), 0);
+      RecordingSink sink;
+      design::DrawPlaneDial(sink, dial, std::nullopt, nodus);
+      const design::PlateRect& r = dial.plate.rect;
+      const double base = r.bottom - 1.4;
+      std::vector<RecordedEntity> template_;
+      for (const RecordedEntity& e : sink.entities) {
+        if (e.kind == RecordedEntity::Line && e.y1 < r.bottom && e.y2 < r.bottom) {
+          template_.push_back(e);
+        }
+      }
+      ASSERT_FALSE(template_.empty());
+      double left = INFINITY, right = -INFINITY;
+      for (const RecordedEntity& e : template_) {
+        left = std::min({left, e.x1, e.x2}), right = std::max({right, e.x1, e.x2});
+      }
+      const double reach = std::hypot(dial.style.end.x, dial.style.end.y);
+      EXPECT_LE(right - left,
+                std::max(std::hypot(r.right - r.left, r.top - r.bottom) + 1, nodus * reach) +
+                    1e-9);
+      const std::vector<RecordedEntity> circles =
+          DrawnTexts(sink.entities, RecordedEntity::MarkCircle);
+      ASSERT_EQ(circles.size(), 1u);
+      const P2 at{circles[0].x1, circles[0].y1};
+      EXPECT_NEAR(at.y - base, dial.style.parallel ? 1 : nodus, 1e-9);
+      double nearest = INFINITY;
+      for (const RecordedEntity& e : template_) nearest = std::min(nearest, DistanceToSegment(at, e));
+      EXPECT_LE(nearest, 1e-9);
+    }
+  }
+}
+
+// A thick style's two edges stand its thickness apart, one each side of the
+// nodus, across the gnomon.
+TEST(PlaneDialDates, PutsAThickStylesEdgesEitherSideOfTheNodus) {
+  const double thickness = 0.04;
+  for (const auto& [latitude, face] : kDrawnFaces) {
+    const PlaneDial dial =
+        design::LayOutPlaneDial(face, latitude, 0, DialZone::Gmt(0), 0, thickness);
+    const design::CastFace cast = design::PlaneCastFace(dial, 0.8);
+    const design::Vec3 gap = cast.secondEdge - cast.firstEdge;
+    EXPECT_NEAR(std::sqrt(design::Dot(gap, gap)), thickness, 1e-12);
+    const design::Vec3 middle = cast.firstEdge + 0.5 * gap - cast.nodus;
+    EXPECT_NEAR(std::sqrt(design::Dot(middle, middle)), 0, 1e-12);
+    EXPECT_NEAR(design::Dot(gap, dial.style.along), 0, 1e-12);
+  }
+}
+
+// Sub-hour lines stand between the hours: at 15, 30 and 45 minutes.
+TEST(PlaneDialDrawing, DrawsSubHoursBetweenTheHours) {
+  const PlaneDial dial = design::LayOutPlaneDial({180, 90}, 51.5, 0, DialZone::Gmt(0), 15);
+  ASSERT_FALSE(dial.subHours.empty());
+  for (const PlaneHour& h : dial.subHours) {
+    EXPECT_TRUE(h.minute == 15 || h.minute == 30 || h.minute == 45) << h.hour << ":" << h.minute;
+  }
+}
+
+// A thick style's date lines, on a wall: the sun that casts each vertex
+// from the edge of its half of the day stands at the line's declination.
+TEST(PlaneDialDates, CastsAThickStylesDateLinesFromTheEdgeOfEachHalfDay) {
+  const double thickness = 0.05;
+  for (const auto& [latitude, face] :
+       {std::pair{40.0, FaceOrientation{180, 90}}, std::pair{-35.0, FaceOrientation{20, 70}}}) {
+    const PlaneDial dial =
+        design::LayOutPlaneDial(face, latitude, 0, DialZone::LocalApparentTime(), 0, thickness);
+    const design::CastFace cast = design::PlaneCastFace(dial, 1);
+    const Face f = FaceOf(face);
+    const double phi = latitude * kRad;
+    const V pole{0, std::cos(phi), std::sin(phi)};
+    const V highest{0, -std::sin(phi), std::cos(phi)};
+    int vertices = 0;
+    for (const double declination : {-20.0, 0.0, 20.0}) {
+      for (const design::Polyline& piece : design::DateLineOn(cast, latitude, declination, true)) {
+        for (const drawing::Point& v : piece) {
+          ++vertices;
+          const V at = v.x * f.right + v.y * f.up;
+          bool cast_ = false;
+          for (const design::Vec3* edge : {&cast.firstEdge, &cast.secondEdge}) {
+            const V sun = Unit(V{edge->east, edge->north, edge->up} + (-1) * at);
+            const double H = std::atan2(-sun.e, Dot(sun, highest)) / kRad;
+            const double since = std::remainder(H - dial.split, 360.0);
+            // At the crossings both edges cast.
+            const bool crossing = std::fabs(since) < 1e-6 || std::fabs(since) > 180 - 1e-6;
+            if (!crossing && (since < 0) != (edge == &cast.firstEdge)) continue;
+            cast_ = cast_ || std::fabs(std::asin(Dot(sun, pole)) / kRad - declination) < 1e-6;
+          }
+          EXPECT_TRUE(cast_) << latitude << " " << declination << ": " << v.x << ", " << v.y;
+        }
+      }
+    }
+    EXPECT_GT(vertices, 20);
   }
 }
 
