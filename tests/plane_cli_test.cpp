@@ -216,4 +216,39 @@ TEST_F(Faces, DrawsEveryWallAtASizeOneCanPrint) {
   }
 }
 
+// A wall's nodus is, unless asked otherwise, the style's far end: the
+// points table puts it where the style ends.
+TEST_F(Faces, PutsAWallsNodusAtTheStylesEnd) {
+  const ToolRun run = RunTool({"--facing=SSW", "--date-lines=solstices", "--points-csv=-"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::size_t style = run.out.rfind("\nstyle,,0,");
+  const std::size_t nodus = run.out.find("\nnodus,,0,");
+  ASSERT_NE(style, std::string::npos);
+  ASSERT_NE(nodus, std::string::npos);
+  const std::string end = run.out.substr(style + 10, run.out.find('\n', style + 1) - style - 10);
+  EXPECT_EQ(run.out.substr(nodus + 10, end.size()), end);
+}
+
+// The limits the options state are taken at their ends and refused just
+// past them.
+TEST_F(Faces, TakesTheLimitsItStates) {
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+  };
+  const Case cases[] = {
+      {{"--facing=S", "--date-lines=solstices", "--nodus=1"}, 0},
+      {{"--facing=S", "--date-lines=solstices", "--nodus=1.0000001"}, 2},
+      {{"--facing=S", "--gnomon-length=0.001mm"}, 0},
+      {{"--facing=S", "--gnomon-length=0.0009mm"}, 2},
+      {{"--gnomon-length=0.001mm"}, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.push_back("--svg=-");
+    const ToolRun run = RunTool(args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.args.back() << run.err;
+  }
+}
+
 }  // namespace
