@@ -75,6 +75,25 @@ TEST_F(Faces, KeepsTheLevelDialAtTiltZero) {
   EXPECT_EQ(golden.out, ReadFile(ZRD_TEST_DATA "/default-site.dxf"));
 }
 
+// Whatever the walls change, a level dial with every mark keeps its bytes,
+// given as one and as a face of tilt 0.
+TEST_F(Faces, KeepsTheLevelDialWithEveryMark) {
+  const std::vector<std::string> marks = {
+      "--lat=-33.87",          "--long=-151.21",         "--zone=Australia/Sydney",
+      "--minutes=15",          "--style-thickness=3mm",  "--gnomon-length=150mm",
+      "--date-lines=zodiac",   "--analemma",             "--dual-numerals",
+      "--eot-table",           "--svg=-"};
+  const std::string golden = ReadFile(ZRD_TEST_DATA "/level-marks-sydney.svg");
+  for (const std::vector<std::string>& face :
+       {std::vector<std::string>{}, std::vector<std::string>{"--tilt=0", "--facing=E"}}) {
+    std::vector<std::string> args = marks;
+    args.insert(args.end(), face.begin(), face.end());
+    const ToolRun run = RunTool(args);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(run.out == golden) << "the level dial's drawing changed";
+  }
+}
+
 // A wall, a slope and the faces the axis decides are drawn in every format
 // at the printed size; a polar face at the equator lies level but is no
 // level dial.
