@@ -20,6 +20,13 @@ double PlaneNodusOf(const DialOptions& options);
 // the sun crosses the gnomon's plane.
 CastFace PlaneCastFace(const PlaneDial& dial, double share);
 
+// The points of the date lines and analemmas `options` ask for that the
+// sun casts from kPlateSunHeight or more above the face, for the plate to
+// hold where it has room; `dial` gives the face and the gnomon.
+std::vector<drawing::Point> MarkPointsToHold(const PlaneDial& dial, double latitude,
+                                             double longitude, const DialZone& zone,
+                                             const DialOptions& options);
+
 // The dial maker's marks on a face's dial, after its hours: the date lines
 // with their labels, the second ring of numerals, the analemma with its
 // month ticks, and the correction table beside the angle table. Returns

@@ -49,6 +49,23 @@ struct Span {
     low += shift;
     high += shift;
   }
+  // Grown toward `wanted` within the plate's largest side, around the
+  // middle of what it wants where it cannot hold all of it, keeping all it
+  // held.
+  void Reach(const Span& wanted) {
+    if (wanted.low > wanted.high) return;
+    const double lowest = std::min(low, wanted.low);
+    const double highest = std::max(high, wanted.high);
+    if (highest - lowest <= kLargestPlateSide) {
+      low = lowest;
+      high = highest;
+      return;
+    }
+    const double from = std::clamp((wanted.low + wanted.high - kLargestPlateSide) / 2,
+                                   high - kLargestPlateSide, low);
+    low = from;
+    high = from + kLargestPlateSide;
+  }
 };
 
 std::vector<drawing::Point> PlateShadows(const PlaneStyle& style, double latitude,
@@ -70,7 +87,8 @@ std::vector<drawing::Point> PlateShadows(const PlaneStyle& style, double latitud
 }  // namespace
 
 FacePlate PlaneDialPlate(const PlaneStyle& style, double latitude,
-                         const std::vector<double>& hourAngles) {
+                         const std::vector<double>& hourAngles,
+                         const std::vector<drawing::Point>& curves) {
   // The gnomon's footprint: the foot of its far end, and a fin's whole
   // foot from the origin.
   Span footX;
@@ -101,6 +119,14 @@ FacePlate PlaneDialPlate(const PlaneStyle& style, double latitude,
     x.Take(0);
     y.Take(0);
   }
+  Span curveX;
+  Span curveY;
+  for (const drawing::Point& p : curves) {
+    curveX.Take(p.x);
+    curveY.Take(p.y);
+  }
+  x.Reach(curveX);
+  y.Reach(curveY);
   return {{x.low, x.high, y.low, y.high}, holdsCentre};
 }
 

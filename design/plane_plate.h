@@ -29,8 +29,13 @@ struct FacePlate {
 // span is cut to it around its middle and moved only as far as the
 // footprint needs. It grows to hold the centre too when it can while
 // keeping within that size.
+//
+// Last, it grows toward `curves` (points of the marks to draw, where the
+// sun stands kPlateSunHeight or more above the face) as far as that size
+// allows, keeping all it held before.
 FacePlate PlaneDialPlate(const PlaneStyle& style, double latitude,
-                         const std::vector<double>& hourAngles);
+                         const std::vector<double>& hourAngles,
+                         const std::vector<drawing::Point>& curves = {});
 
 // The edge of a plate a point lies on.
 enum class PlateSide { Left, Right, Bottom, Top, Inside };

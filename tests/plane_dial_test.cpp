@@ -18,6 +18,7 @@
 #include "design/clock_direction.h"
 #include "design/date_lines.h"
 #include "design/declination_sets.h"
+#include "design/dial_options.h"
 #include "design/dial_zone.h"
 #include "design/equation_of_time.h"
 #include "design/face_plane.h"
@@ -832,6 +833,87 @@ TEST(PlaneDialDates, CastsAThickStylesDateLinesFromTheEdgeOfEachHalfDay) {
       }
     }
     EXPECT_GT(vertices, 20);
+  }
+}
+
+// With the analemma or the date lines, the plate grows to hold their
+// points where the sun stands 20 degrees or more above the face, where a
+// plate of 4 by 4 has room after the gnomon, the hours and the centre.
+TEST(PlaneDialDates, PlateHoldsTheMarksWhereTheSunStandsHighOnTheFace) {
+  struct Wall {
+    double latitude;
+    double longitude;
+    FaceOrientation face;
+    bool analemma;
+  };
+  const Wall walls[] = {{47.37, -8.54, {202.5, 90}, true},
+                        {-33.9, -151.2, {20, 90}, true},
+                        {40, 0, {180, 90}, false},
+                        {51.5, 0, {160, 90}, false}};
+  for (const Wall& w : walls) {
+    SCOPED_TRACE(testing::Message() << w.latitude << " " << w.face.facing);
+    const DialZone zone = DialZone::Gmt(w.latitude > 0 ? 1 : 10);
+    design::DialOptions options;
+    if (w.analemma) {
+      options.analemma = design::AnalemmaTimes::Noon;
+    } else {
+      options.dateLines = design::DateLineSet::Solstices;
+    }
+    const PlaneDial bare = design::LayOutPlaneDial(w.face, w.latitude, w.longitude, zone, 0);
+    const PlaneDial dial = design::LayOutPlaneDial(
+        w.face, w.latitude, w.longitude, zone, 0, 0,
+        design::MarkPointsToHold(bare, w.latitude, w.longitude, zone, options));
+    design::CastFace wide = design::PlaneCastFace(dial, 1);
+    wide.plate = {-20, 20, -20, 20};
+    std::vector<design::Polyline> pieces;
+    if (w.analemma) {
+      pieces = design::AnalemmaOn({w.latitude, w.longitude, zone, 1, 0}, wide, 12);
+    } else {
+      for (const double d : {design::DialObliquity(), 0.0, -design::DialObliquity()}) {
+        for (design::Polyline& piece : design::DateLineOn(wide, w.latitude, d, false)) {
+          pieces.push_back(std::move(piece));
+        }
+      }
+    }
+    const Face f = FaceOf(w.face);
+    const V nodus = (1 / Dot(Axis(w.latitude, f), f.normal)) * Axis(w.latitude, f);
+    std::vector<P2> high;
+    for (const design::Polyline& piece : pieces) {
+      for (const drawing::Point& v : piece) {
+        const V sun = Unit(nodus + (-1) * (v.x * f.right + v.y * f.up));
+        if (Dot(sun, f.normal) >= std::sin(20.01 * kRad)) high.push_back({v.x, v.y});
+      }
+    }
+    // On each side, all of them where the plate laid out without them has
+    // room for all of them; else a side of 4.
+    const design::PlateRect& bareRect = bare.plate.rect;
+    double left = bareRect.left, right = bareRect.right;
+    double bottom = bareRect.bottom, top = bareRect.top;
+    for (const P2& p : high) {
+      left = std::min(left, p.x), right = std::max(right, p.x);
+      bottom = std::min(bottom, p.y), top = std::max(top, p.y);
+    }
+    const design::PlateRect& r = dial.plate.rect;
+    for (const P2& p : high) {
+      if (right - left <= 4) {
+        EXPECT_TRUE(p.x >= r.left - 1e-9 && p.x <= r.right + 1e-9) << p.x << ", " << p.y;
+      }
+      if (top - bottom <= 4) {
+        EXPECT_TRUE(p.y >= r.bottom - 1e-9 && p.y <= r.top + 1e-9) << p.x << ", " << p.y;
+      }
+    }
+    if (right - left > 4) {
+      EXPECT_NEAR(r.right - r.left, 4, 1e-12);
+    }
+    if (top - bottom > 4) {
+      EXPECT_NEAR(r.top - r.bottom, 4, 1e-12);
+    }
+    // What the plate held before, it holds still.
+    EXPECT_TRUE(r.left <= bareRect.left && r.right >= bareRect.right &&
+                r.bottom <= bareRect.bottom && r.top >= bareRect.top);
+    EXPECT_GT(high.size(), 10u);
+    EXPECT_LE(dial.plate.rect.top - dial.plate.rect.bottom, 4 + 1e-12);
+    EXPECT_LE(dial.plate.rect.right - dial.plate.rect.left, 4 + 1e-12);
   }
 }
 
