@@ -106,9 +106,13 @@ PlaneDial LayOutPlaneDial(const FaceOrientation& orientation, double latitude, d
   }
   const std::optional<FaceLine> noon = HourLine(style, equator, 0);
   dial.noon = noon ? noon->direction : style.substyle;
-  if (!style.parallel && !dial.plate.holdsCentre && dial.substyle) {
+  // A substyle that only touches the plate touches it at the far end's
+  // foot, which the plate always holds.
+  if (!style.parallel && !dial.plate.holdsCentre) {
     dial.gnomonFrom =
-        dial.substyle->from.x * style.substyle.x + dial.substyle->from.y * style.substyle.y;
+        dial.substyle
+            ? dial.substyle->from.x * style.substyle.x + dial.substyle->from.y * style.substyle.y
+            : std::hypot(style.end.x, style.end.y);
   }
   return dial;
 }

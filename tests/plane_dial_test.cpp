@@ -630,6 +630,9 @@ const std::pair<double, FaceOrientation> kDrawnFaces[] = {
     {51.5, {91, 90}},  {51.5, {89.9, 90}}, {-51.5, {269, 90}}, {40, {340, 75}},
     {70, {90, 89}},    {51.5, {180, 90}},  {-35, {270, 90}},   {40, {135, 110}},
     {5, {95, 90}},     {51.5, {202.5, 90}}, {89.99, {0, 90}},  {-40, {20, 70}},
+    // The far end's foot at a corner of the plate, where the substyle
+    // only touches it.
+    {39.386, {57.6818, 126.822}}, {42.0849, {323.2464, 134.7717}},
 };
 
 std::vector<RecordedEntity> DrawnTexts(const std::vector<RecordedEntity>& all,
