@@ -117,7 +117,7 @@ std::vector<std::string> DrawDial(drawing::DrawingSink& into, double latitude, d
                         options.styleThickness,
                         MarkPointsToHold(bare, latitude, longitude, zone, options));
     const std::optional<double> nodus =
-        HasNodus(zone, options) ? std::optional(PlaneNodusOf(options)) : std::nullopt;
+        HasNodus(zone, options) ? std::optional(PlaneNodusOf(dial, options)) : std::nullopt;
     sink.SetFacePoints(PlaneFacePoints(dial, nodus));
     const double captionsEnd = DrawPlaneDial(sink, dial, options.gnomonLength, nodus);
     std::vector<std::string> notes =

@@ -85,12 +85,10 @@ void DrawSubstyle(drawing::DrawingSink& sink, const PlaneDial& dial) {
 // Where along the substyle the template starts: where the substyle enters
 // the plate, but at least kShortestTemplate before the far end's foot (a
 // plate that lies beyond the far end still needs a gnomon to hold it up
-// over the shadows), and sooner to hold a nodus whose foot lies off the
-// plate.
-double TemplateFrom(const PlaneDial& dial, const std::optional<double>& nodus) {
+// over the shadows).
+double TemplateFrom(const PlaneDial& dial) {
   const double reach = std::hypot(dial.style.end.x, dial.style.end.y);
-  const double from = std::clamp(dial.gnomonFrom, 0.0, std::max(0.0, reach - kShortestTemplate));
-  return nodus ? std::min(from, *nodus * reach) : from;
+  return std::clamp(dial.gnomonFrom, 0.0, std::max(0.0, reach - kShortestTemplate));
 }
 
 // The template's base starts at the plate's left edge, this far below it.
@@ -101,8 +99,7 @@ Point TemplateOrigin(const PlaneDial& dial) {
 // The gnomon as it is cut out, its base on a level line from (x, y): the
 // triangle under the style from the centre to the far end, cut where the
 // substyle enters the plate; a fin's rectangle; a rod square to the face.
-void DrawTemplate(drawing::DrawingSink& sink, const PlaneDial& dial, double x, double y,
-                  const std::optional<double>& nodus) {
+void DrawTemplate(drawing::DrawingSink& sink, const PlaneDial& dial, double x, double y) {
   const PlaneStyle& style = dial.style;
   if (style.parallel) {
     sink.AddLine(x, y, x + 1, y);
@@ -117,7 +114,7 @@ void DrawTemplate(drawing::DrawingSink& sink, const PlaneDial& dial, double x, d
     return;
   }
   const double reach = std::hypot(style.end.x, style.end.y);
-  const double from = TemplateFrom(dial, nodus);
+  const double from = TemplateFrom(dial);
   const double slope = std::tan(style.height * DegToRad);
   const double length = reach - from;
   sink.AddLine(x, y, x + length, y);
@@ -255,12 +252,18 @@ std::string AngleTableEntry(const PlaneDial& dial, const PlaneHour& hour) {
   return drawing::FormatFixed(u.x * line.through.y - u.y * line.through.x, 4);
 }
 
+double LowestNodusOnTemplate(const PlaneDial& dial) {
+  const PlaneStyle& style = dial.style;
+  if (style.parallel || (style.substyle.x == 0 && style.substyle.y == 0)) return 0;
+  return TemplateFrom(dial) / std::hypot(style.end.x, style.end.y);
+}
+
 Point StyleOnTemplate(const PlaneDial& dial, double share) {
   const Point o = TemplateOrigin(dial);
   const PlaneStyle& style = dial.style;
   if (style.parallel) return {o.x + share, o.y + 1};
   const double reach = std::hypot(style.end.x, style.end.y);
-  return {o.x + share * reach - TemplateFrom(dial, share), o.y + share};
+  return {o.x + share * reach - TemplateFrom(dial), o.y + share};
 }
 
 double DrawPlaneDial(drawing::DrawingSink& sink, const PlaneDial& dial,
@@ -271,7 +274,7 @@ double DrawPlaneDial(drawing::DrawingSink& sink, const PlaneDial& dial,
   DrawSubstyle(sink, dial);
   DrawHours(sink, dial);
   const Point origin = TemplateOrigin(dial);
-  DrawTemplate(sink, dial, origin.x, origin.y, nodus);
+  DrawTemplate(sink, dial, origin.x, origin.y);
   const double captionsEnd =
       DrawCaptions(sink, dial, (plate.left + plate.right) / 2, origin.y, gnomonLength, nodus);
   DrawAngleTable(sink, dial);

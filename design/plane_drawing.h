@@ -22,8 +22,13 @@ double DrawPlaneDial(drawing::DrawingSink& sink, const PlaneDial& dial,
                    const std::optional<drawing::PrintLength>& gnomonLength,
                    const std::optional<double>& nodus = std::nullopt);
 
-// Where a nodus `share` high stands on the template drawn with it (a rod
-// and a fin are drawn as the triangle is: the face below, the style above).
+// The least height of a point of the style over the cut template, as a
+// share of the far end's: 0 but where the template is cut at the plate.
+double LowestNodusOnTemplate(const PlaneDial& dial);
+
+// Where the style's point `share` high stands on the drawn template (a rod
+// and a fin are drawn as the triangle is: the face below, the style above);
+// `share` is at least LowestNodusOnTemplate.
 drawing::Point StyleOnTemplate(const PlaneDial& dial, double share);
 
 // Where an hour's number stands: kNumberGap outside the plate's edge its

@@ -1,5 +1,6 @@
 #include "design/plane_marks.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "design/analemma.h"
@@ -88,7 +89,7 @@ std::vector<Point> MarkPointsToHold(const PlaneDial& dial, double latitude, doub
   std::vector<Point> points;
   const bool analemma = options.analemma != AnalemmaTimes::None && ClockMarksApply(zone);
   if (!options.dateLines && !analemma) return points;
-  const double share = PlaneNodusOf(options);
+  const double share = PlaneNodusOf(dial, options);
   CastFace face = PlaneCastFace(dial, share);
   const FacePoint foot = dial.style.InFace(face.nodus);
   const double reach = foot.z * kFarthestUsefulShadow;
@@ -111,7 +112,9 @@ std::vector<Point> MarkPointsToHold(const PlaneDial& dial, double latitude, doub
   return points;
 }
 
-double PlaneNodusOf(const DialOptions& options) { return options.nodus.value_or(1); }
+double PlaneNodusOf(const PlaneDial& dial, const DialOptions& options) {
+  return std::max(options.nodus.value_or(1), LowestNodusOnTemplate(dial));
+}
 
 CastFace PlaneCastFace(const PlaneDial& dial, double share) {
   const Vec3 nodus = dial.style.PointAt(share);
@@ -128,7 +131,8 @@ std::vector<std::string> DrawPlaneMarks(PlacedTexts& sink, const PlaneDial& dial
                                         double longitude, const DialZone& zone,
                                         const DialOptions& options) {
   std::vector<std::string> notes;
-  const double share = PlaneNodusOf(options);
+  const double share = PlaneNodusOf(dial, options);
+  if (options.nodus && share > *options.nodus) notes.push_back(kNodusRaised);
   const CastFace face = PlaneCastFace(dial, share);
   const bool thick = dial.thickness > 0;
   if (options.dateLines) {

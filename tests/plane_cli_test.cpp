@@ -248,6 +248,25 @@ TEST_F(Faces, PutsAWallsNodusAtTheStylesEnd) {
   EXPECT_EQ(run.out.substr(nodus + 10, end.size()), end);
 }
 
+// A nodus asked so low on a style so close to the face that it would stand
+// far off the plate stands at the lowest point of the gnomon over the
+// plate, and the tool says so; the drawing stays a size one can print.
+TEST_F(Faces, RaisesANodusThatWouldStandFarOffThePlate) {
+  const ToolRun run = RunTool({"--lat=70", "--facing=E", "--tilt=89", "--nodus=0.5",
+                               "--date-lines=months", "--gnomon-length=100mm", "--svg=-"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.err.find("the nodus stands at the lowest point of the gnomon over the plate"),
+            std::string::npos)
+      << run.err;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(run.out, m, std::regex("width=\"([0-9.]+)mm\"")));
+  EXPECT_LE(std::stod(m[1]), 1600);
+  const ToolRun kept = RunTool({"--facing=S", "--nodus=0.5", "--date-lines=months", "--svg=-"});
+  ASSERT_EQ(kept.exitCode, 0) << kept.err;
+  EXPECT_EQ(kept.err, "");
+  EXPECT_NE(kept.out.find("Nodus: 0.5000 above the face"), std::string::npos);
+}
+
 // The limits the options state are taken at their ends and refused just
 // past them.
 TEST_F(Faces, TakesTheLimitsItStates) {

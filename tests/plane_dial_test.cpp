@@ -739,13 +739,22 @@ double DistanceToSegment(P2 p, const RecordedEntity& line) {
 
 // The gnomon's template is cut at the plate: it is no longer along the
 // substyle than the plate's diagonal and one height more, and the nodus's
-// circle stands on its style, at the nodus's height above its base.
+// circle stands on its style, at the nodus's height above its base: the
+// height asked, or, where that would stand off the cut template, its
+// lowest point.
 TEST(PlaneDialDrawing, CutsTheTemplateAtThePlateWithTheNodusOnIt) {
   for (const auto& [latitude, face] : kDrawnFaces) {
-    for (const double nodus : {1.0, 0.5}) {
+    for (const double asked : {1.0, 0.5, 0.05}) {
       SCOPED_TRACE(testing::Message() << latitude << " " << face.facing << " " << face.tilt
-                                      << " nodus " << nodus);
+                                      << " nodus " << asked);
       const PlaneDial dial = design::LayOutPlaneDial(face, latitude, 0, DialZone::Gmt(0), 0);
+      design::DialOptions options;
+      options.nodus = asked;
+      const double nodus = design::PlaneNodusOf(dial, options);
+      EXPECT_GE(nodus, asked);
+      if (dial.plate.holdsCentre || dial.style.parallel) {
+        EXPECT_EQ(nodus, asked);
+      }
       RecordingSink sink;
       design::DrawPlaneDial(sink, dial, std::nullopt, nodus);
       const design::PlateRect& r = dial.plate.rect;
@@ -761,10 +770,7 @@ TEST(PlaneDialDrawing, CutsTheTemplateAtThePlateWithTheNodusOnIt) {
       for (const RecordedEntity& e : template_) {
         left = std::min({left, e.x1, e.x2}), right = std::max({right, e.x1, e.x2});
       }
-      const double reach = std::hypot(dial.style.end.x, dial.style.end.y);
-      EXPECT_LE(right - left,
-                std::max(std::hypot(r.right - r.left, r.top - r.bottom) + 1, nodus * reach) +
-                    1e-9);
+      EXPECT_LE(right - left, std::hypot(r.right - r.left, r.top - r.bottom) + 1 + 1e-9);
       const std::vector<RecordedEntity> circles =
           DrawnTexts(sink.entities, RecordedEntity::MarkCircle);
       ASSERT_EQ(circles.size(), 1u);
