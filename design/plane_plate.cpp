@@ -33,8 +33,8 @@ struct Span {
     low = middle - side / 2;
     high = middle + side / 2;
   }
-  // Grown to hold `foot` where the plate's largest side allows; else cut
-  // to that side around its middle and moved only as far as `foot` needs.
+  // Grown to hold `foot` where the plate's largest side allows; else made
+  // that side around its middle and moved only as far as `foot` needs.
   void Hold(const Span& foot) {
     const double lowest = std::min(low, foot.low);
     const double highest = std::max(high, foot.high);
@@ -44,7 +44,7 @@ struct Span {
       Fit(kSmallestPlateSide, kLargestPlateSide);
       return;
     }
-    Fit(kSmallestPlateSide, kLargestPlateSide);
+    Fit(kLargestPlateSide, kLargestPlateSide);
     const double shift = foot.low < low ? foot.low - low : foot.high > high ? foot.high - high : 0;
     low += shift;
     high += shift;
