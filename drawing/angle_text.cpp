@@ -35,4 +35,9 @@ std::string FormatDms(double angle) {
          FormatFixed(static_cast<double>(hundredths) / 100.0, 2) + "\"";
 }
 
+std::string FormatDegrees(double angle) {
+  std::string text = FormatDms(angle);
+  return text.replace(text.find('\''), 1, "\u00B0");
+}
+
 }  // namespace drawing

@@ -11,4 +11,9 @@ namespace drawing {
 // before the text of its magnitude.
 std::string FormatDms(double angle);
 
+// The same with the degree sign (U+00B0, in UTF-8) after the degrees, as a
+// dial maker reads it: 10°20'30.00". Each format writes the sign its own
+// way.
+std::string FormatDegrees(double angle);
+
 }  // namespace drawing

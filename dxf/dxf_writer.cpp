@@ -10,16 +10,20 @@
 namespace dxf {
 namespace {
 
-// A text that is not ASCII as DXF text holds it: each other character as
-// the escape \U+XXXX that CAD programs show as that character, so that the
-// file stays ASCII. The escape has four digits: a character beyond them is
-// "?".
+// A text that is not ASCII as DXF text holds it: the degree sign as the
+// %%d that every CAD program reads, each other character as the escape
+// \U+XXXX that CAD programs show as that character, so that the file stays
+// ASCII. The escape has four digits: a character beyond them is "?".
+constexpr char32_t kDegreeSign = 0xB0;
+
 std::string EscapedText(const std::string& text) {
   constexpr char kHex[] = "0123456789ABCDEF";
   std::string escaped;
   for (const char32_t c : drawing::CodePoints(text)) {
     if (c < 0x80) {
       escaped += static_cast<char>(c);
+    } else if (c == kDegreeSign) {
+      escaped += "%%d";
     } else if (c > 0xFFFF) {
       escaped += '?';
     } else {

@@ -7,6 +7,7 @@
 #include "drawing/ink.h"
 #include "drawing/text_code_points.h"
 #include "drawing/text_style.h"
+#include "pdf/helvetica.h"
 #include "pdf/pdf_file.h"
 
 namespace pdf {
@@ -92,8 +93,7 @@ void PdfDocument::AddArc(double centreX, double centreY, double radius, double s
 }
 
 void PdfDocument::AddText(const std::string& text, double rotation, double x, double y) {
-  // Helvetica here shows ASCII only.
-  const std::string ascii = drawing::FoldedToAscii(text);
+  const std::string ascii = ShownText(text);
   texts_.push_back({ascii, rotation, x, y});
   extent_.IncludeText(ascii, drawing::kTextHeight, rotation, x, y);
 }
@@ -113,7 +113,7 @@ void PdfDocument::AddMarkCircle(drawing::MarkKind kind, double centreX, double c
 
 void PdfDocument::AddMarkText(drawing::MarkKind kind, const std::string& text, double rotation,
                               double x, double y) {
-  const std::string ascii = drawing::FoldedToAscii(text);
+  const std::string ascii = ShownText(text);
   markTexts_.push_back({kind, {ascii, rotation, x, y}});
   extent_.IncludeText(ascii, drawing::kMarkTextHeight, rotation, x, y);
 }

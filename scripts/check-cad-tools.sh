@@ -39,6 +39,33 @@ draw ground-south --dial=analemmatic --ellipse-width=16ft --lat-deg=-26 --long-d
   --zone=2 --date-lines=zodiac --pdf="$work/ground-south.pdf"
 draw ground-equator --dial=analemmatic --lat-deg=0 --date-lines=solstices
 drawings="plain north south lat marks marks-south wall polar ground ground-south ground-equator"
+printed="marks wall ground ground-south"
+
+# The walls whose style nearly lies in the face, north, south and near the
+# equator; east and west faces tilted a degree either way; a north wall
+# near the pole; an east and a west wall and a polar dial: each with its
+# marks, at true size with its template.
+face() {
+  name=$1
+  shift
+  draw "$name" "$@" --date-lines=months --analemma --dual-numerals --minutes=30 --zone=1 \
+    --long-deg=-8 --gnomon-length=100mm --pdf="$work/$name.pdf"
+  drawings="$drawings $name"
+  printed="$printed $name"
+}
+for lat in 51.5 -51.5 5; do
+  for facing in 85 89.9 90.0000001 90.1 91 95 269 270.0000001; do
+    face "wall-$lat-$facing" --lat="$lat" --facing="$facing"
+  done
+done
+for facing in E W; do
+  for tilt in 89 91; do
+    face "slope-$facing-$tilt" --lat=51.5 --facing="$facing" --tilt="$tilt"
+  done
+  face "wall-$facing" --lat=42 --facing="$facing"
+done
+face "north-pole" --lat=89.99 --facing=N
+face "polar-north" --lat=51.5 --plane=polar
 
 # The audit needs Debian's own python, where python3-ezdxf lives.
 python=/usr/bin/python3
@@ -73,8 +100,9 @@ fi
 
 if command -v rsvg-convert >/dev/null 2>&1; then
   for name in $drawings; do
-    rsvg-convert -w 800 "$work/$name.svg" -o "$work/$name.png"
+    rsvg-convert -w 800 "$work/$name.svg" -o "$work/$name.png" 2>"$work/rsvg.log"
     [ -s "$work/$name.png" ] || { echo "$name.svg: rsvg-convert drew nothing"; exit 1; }
+    [ ! -s "$work/rsvg.log" ] || { echo "$name.svg:"; cat "$work/rsvg.log"; exit 1; }
     echo "$name.svg renders with rsvg-convert"
   done
 else
@@ -82,8 +110,9 @@ else
 fi
 
 if command -v pdftoppm >/dev/null 2>&1; then
-  for name in marks wall ground ground-south; do
-    pdftoppm -r 30 -png "$work/$name.pdf" "$work/$name-page"
+  for name in $printed; do
+    pdftoppm -r 30 -png "$work/$name.pdf" "$work/$name-page" 2>"$work/pdftoppm.log"
+    [ ! -s "$work/pdftoppm.log" ] || { echo "$name.pdf:"; cat "$work/pdftoppm.log"; exit 1; }
     ls "$work/$name"-page*.png >/dev/null 2>&1 || { echo "$name.pdf: no page printed"; exit 1; }
     echo "$name.pdf prints with pdftoppm"
   done

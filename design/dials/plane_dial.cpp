@@ -78,7 +78,8 @@ bool SunEverShines(const FaceOrientation& orientation, double latitude) {
 }
 
 PlaneDial LayOutPlaneDial(const FaceOrientation& orientation, double latitude, double longitude,
-                          const DialZone& zone, int minuteStep, double thickness) {
+                          const DialZone& zone, int minuteStep, double thickness,
+                          const std::vector<drawing::Point>& curves) {
   PlaneDial dial{};
   dial.orientation = orientation;
   dial.style = StyleOn(FacePlane(orientation), latitude);
@@ -92,7 +93,7 @@ PlaneDial LayOutPlaneDial(const FaceOrientation& orientation, double latitude, d
       if (SunCanShine(equator, dial.style.face.normal, H)) plateTimes.push_back(H);
     }
   }
-  dial.plate = PlaneDialPlate(dial.style, latitude, plateTimes);
+  dial.plate = PlaneDialPlate(dial.style, latitude, plateTimes, curves);
   for (int hour = 0; hour < 24; ++hour) {
     TakeSunlit(dial, equator, hour, 0, longitude, zone, dial.hours);
     for (int minute = minuteStep; minuteStep > 0 && minute < 60; minute += minuteStep) {
@@ -105,9 +106,13 @@ PlaneDial LayOutPlaneDial(const FaceOrientation& orientation, double latitude, d
   }
   const std::optional<FaceLine> noon = HourLine(style, equator, 0);
   dial.noon = noon ? noon->direction : style.substyle;
-  if (!style.parallel && !dial.plate.holdsCentre && dial.substyle) {
+  // A substyle that only touches the plate touches it at the far end's
+  // foot, which the plate always holds.
+  if (!style.parallel && !dial.plate.holdsCentre) {
     dial.gnomonFrom =
-        dial.substyle->from.x * style.substyle.x + dial.substyle->from.y * style.substyle.y;
+        dial.substyle
+            ? dial.substyle->from.x * style.substyle.x + dial.substyle->from.y * style.substyle.y
+            : std::hypot(style.end.x, style.end.y);
   }
   return dial;
 }

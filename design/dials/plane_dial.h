@@ -65,8 +65,10 @@ bool SunEverShines(const FaceOrientation& orientation, double latitude);
 // The dial on the face at a site: latitude and longitude in degrees, north
 // and west positive; `minuteStep` 0 or the minutes between sub-hour lines;
 // a style `thickness` thick (gnomon heights), or 0.
+// The plate grows to hold `curves` too where it has room (PlaneDialPlate).
 PlaneDial LayOutPlaneDial(const FaceOrientation& orientation, double latitude, double longitude,
-                          const DialZone& zone, int minuteStep, double thickness = 0);
+                          const DialZone& zone, int minuteStep, double thickness = 0,
+                          const std::vector<drawing::Point>& curves = {});
 
 // The dial's parts on its face for the points table: the plate's corners
 // counter-clockwise from the bottom left, the centre (none for a style

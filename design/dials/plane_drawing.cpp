@@ -1,5 +1,6 @@
 #include "design/dials/plane_drawing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "design/marks/sub_hour_lines.h"
 #include "drawing/angle_text.h"
 #include "drawing/decimal_digits.h"
+#include "drawing/text_style.h"
 
 namespace design {
 namespace {
@@ -32,6 +34,8 @@ constexpr double kNodusLineStep = 0.07;
 // The substyle's label stands this far along it and beside it.
 constexpr double kLabelAlong = 0.7;
 constexpr double kLabelBeside = 0.06;
+// The least length of a cut template along the substyle, gnomon heights.
+constexpr double kShortestTemplate = 1;
 // Lines closer than this, degrees, are one line.
 constexpr double kSameLine = 1e-9;
 
@@ -79,10 +83,12 @@ void DrawSubstyle(drawing::DrawingSink& sink, const PlaneDial& dial) {
 }
 
 // Where along the substyle the template starts: where the substyle enters
-// the plate, unless the far end's foot lies before that.
+// the plate, but at least kShortestTemplate before the far end's foot (a
+// plate that lies beyond the far end still needs a gnomon to hold it up
+// over the shadows).
 double TemplateFrom(const PlaneDial& dial) {
   const double reach = std::hypot(dial.style.end.x, dial.style.end.y);
-  return dial.gnomonFrom < reach ? dial.gnomonFrom : 0;
+  return std::clamp(dial.gnomonFrom, 0.0, std::max(0.0, reach - kShortestTemplate));
 }
 
 // The template's base starts at the plate's left edge, this far below it.
@@ -122,8 +128,8 @@ void DrawTemplate(drawing::DrawingSink& sink, const PlaneDial& dial, double x, d
 }
 
 std::string PlaneCaption(const FaceOrientation& o) {
-  return "Facing " + drawing::FormatDms(o.facing) + " (" +
-         std::string(NearestCompassPoint(o.facing)) + "), tilt " + drawing::FormatDms(o.tilt);
+  return "Facing " + drawing::FormatDegrees(o.facing) + " (" +
+         std::string(NearestCompassPoint(o.facing)) + "), tilt " + drawing::FormatDegrees(o.tilt);
 }
 
 // Where the centre lies from the plate's nearest corner.
@@ -145,11 +151,11 @@ double DrawCaptions(drawing::DrawingSink& sink, const PlaneDial& dial, double x,
   const PlaneStyle& style = dial.style;
   std::vector<std::string> lines;
   lines.push_back(style.parallel ? "Gnomon: a fin, its edge 1 above the face" : "Gnomon");
-  lines.push_back("Angle = " + drawing::FormatDms(style.height));
+  lines.push_back("Angle = " + drawing::FormatDegrees(style.height));
   if (style.substyle.x != 0 || style.substyle.y != 0) {
-    lines.push_back("Substyle " + drawing::FormatDms(AngleBetweenLines(style.substyle, dial.noon)) +
+    lines.push_back("Substyle " + drawing::FormatDegrees(AngleBetweenLines(style.substyle, dial.noon)) +
                     " from the noon line, " +
-                    drawing::FormatDms(AngleBetweenLines(style.substyle, {0, 1})) +
+                    drawing::FormatDegrees(AngleBetweenLines(style.substyle, {0, 1})) +
                     " from the vertical");
   }
   lines.push_back(PlaneCaption(dial.orientation));
@@ -177,9 +183,11 @@ double DrawCaptions(drawing::DrawingSink& sink, const PlaneDial& dial, double x,
   return y - kNodusLineStep;
 }
 
+// As clocks say it: midnight is 12 am, noon 12 pm.
 std::string RowLabel(const PlaneHour& hour) {
   const int h = hour.hour;
-  return h <= 12 ? std::to_string(h) + " am" : std::to_string(h - 12) + " pm";
+  const int onTheClock = h % 12 == 0 ? 12 : h % 12;
+  return std::to_string(onTheClock) + (h < 12 ? " am" : " pm");
 }
 
 void DrawAngleTable(drawing::DrawingSink& sink, const PlaneDial& dial) {
@@ -214,8 +222,8 @@ HourNumberPlace PlaceNumberOutside(const PlaneHour& hour) {
       rotation = 270;
       break;
     case PlateSide::Top:
-      at.y += kNumberGap;
-      rotation = 180;
+      // Upright, in the box a number turned over would fill.
+      at.y += kNumberGap - drawing::kTextHeight;
       break;
     case PlateSide::Bottom:
     case PlateSide::Inside:
@@ -239,9 +247,15 @@ std::string CaptionLength(double units, const std::optional<drawing::PrintLength
 std::string AngleTableEntry(const PlaneDial& dial, const PlaneHour& hour) {
   if (hour.parts.empty()) return "off the plate";
   const FaceLine& line = *hour.line;
-  if (!line.whole) return drawing::FormatDms(FaceAngle(line.direction));
+  if (!line.whole) return drawing::FormatDegrees(FaceAngle(line.direction));
   const Point u = dial.style.substyle;
   return drawing::FormatFixed(u.x * line.through.y - u.y * line.through.x, 4);
+}
+
+double LowestNodusOnTemplate(const PlaneDial& dial) {
+  const PlaneStyle& style = dial.style;
+  if (style.parallel || (style.substyle.x == 0 && style.substyle.y == 0)) return 0;
+  return TemplateFrom(dial) / std::hypot(style.end.x, style.end.y);
 }
 
 Point StyleOnTemplate(const PlaneDial& dial, double share) {

@@ -22,13 +22,19 @@ double DrawPlaneDial(drawing::DrawingSink& sink, const PlaneDial& dial,
                    const std::optional<drawing::PrintLength>& gnomonLength,
                    const std::optional<double>& nodus = std::nullopt);
 
+// The least height of a point of the style over the cut template, as a
+// share of the far end's: 0 but where the template is cut at the plate.
+double LowestNodusOnTemplate(const PlaneDial& dial);
+
 // Where the style's point `share` high stands on the drawn template (a rod
-// and a fin are drawn as the triangle is: the face below, the style above).
+// and a fin are drawn as the triangle is: the face below, the style above);
+// `share` is at least LowestNodusOnTemplate.
 drawing::Point StyleOnTemplate(const PlaneDial& dial, double share);
 
 // Where an hour's number stands: kNumberGap outside the plate's edge its
-// line (or the middle of a split pair's ends) ends on, turned away from the
-// plate, as the level dial places its numbers. The hour has a part.
+// line (or the middle of a split pair's ends) ends on, reading upright or
+// turned a quarter toward the plate beside a side edge, so that a person
+// facing the dial reads every number. The hour has a part.
 HourNumberPlace PlaceNumberOutside(const PlaneHour& hour);
 
 // Where the angle table's first row stands: its label's point; the

@@ -33,6 +33,39 @@ struct Span {
     low = middle - side / 2;
     high = middle + side / 2;
   }
+  // Grown to hold `foot` where the plate's largest side allows; else made
+  // that side around its middle and moved only as far as `foot` needs.
+  void Hold(const Span& foot) {
+    const double lowest = std::min(low, foot.low);
+    const double highest = std::max(high, foot.high);
+    if (highest - lowest <= kLargestPlateSide) {
+      low = lowest;
+      high = highest;
+      Fit(kSmallestPlateSide, kLargestPlateSide);
+      return;
+    }
+    Fit(kLargestPlateSide, kLargestPlateSide);
+    const double shift = foot.low < low ? foot.low - low : foot.high > high ? foot.high - high : 0;
+    low += shift;
+    high += shift;
+  }
+  // Grown toward `wanted` within the plate's largest side, around the
+  // middle of what it wants where it cannot hold all of it, keeping all it
+  // held.
+  void Reach(const Span& wanted) {
+    if (wanted.low > wanted.high) return;
+    const double lowest = std::min(low, wanted.low);
+    const double highest = std::max(high, wanted.high);
+    if (highest - lowest <= kLargestPlateSide) {
+      low = lowest;
+      high = highest;
+      return;
+    }
+    const double from = std::clamp((wanted.low + wanted.high - kLargestPlateSide) / 2,
+                                   high - kLargestPlateSide, low);
+    low = from;
+    high = from + kLargestPlateSide;
+  }
 };
 
 std::vector<drawing::Point> PlateShadows(const PlaneStyle& style, double latitude,
@@ -44,7 +77,7 @@ std::vector<drawing::Point> PlateShadows(const PlaneStyle& style, double latitud
     const SunPath path(latitude, declination);
     for (const double H : hourAngles) {
       const Vec3 sun = path.At(H);
-      if (sun.up < least || Dot(sun, style.face.normal) < least) continue;
+      if (sun.up <= 0 || Dot(sun, style.face.normal) < least) continue;
       if (const auto shadow = ShadowOnPlane(style.face, end, sun)) shadows.push_back(*shadow);
     }
   }
@@ -54,20 +87,31 @@ std::vector<drawing::Point> PlateShadows(const PlaneStyle& style, double latitud
 }  // namespace
 
 FacePlate PlaneDialPlate(const PlaneStyle& style, double latitude,
-                         const std::vector<double>& hourAngles) {
+                         const std::vector<double>& hourAngles,
+                         const std::vector<drawing::Point>& curves) {
+  // The gnomon's footprint: the foot of its far end, and a fin's whole
+  // foot from the origin.
+  Span footX;
+  Span footY;
+  footX.Take(style.end.x);
+  footY.Take(style.end.y);
+  if (style.parallel) {
+    footX.Take(0);
+    footY.Take(0);
+  }
   Span x;
   Span y;
   for (const drawing::Point& p : PlateShadows(style, latitude, hourAngles)) {
     x.Take(p.x);
     y.Take(p.y);
   }
-  // No sun high enough: a plate around the gnomon's far end.
+  // No sun high enough: a plate around the footprint.
   if (x.low > x.high) {
-    x.Take(style.end.x);
-    y.Take(style.end.y);
+    x = footX;
+    y = footY;
   }
-  x.Fit(kSmallestPlateSide, kLargestPlateSide);
-  y.Fit(kSmallestPlateSide, kLargestPlateSide);
+  x.Hold(footX);
+  y.Hold(footY);
   const bool fits = std::max(x.high, 0.0) - std::min(x.low, 0.0) <= kLargestPlateSide &&
                     std::max(y.high, 0.0) - std::min(y.low, 0.0) <= kLargestPlateSide;
   const bool holdsCentre = !style.parallel && fits;
@@ -75,6 +119,14 @@ FacePlate PlaneDialPlate(const PlaneStyle& style, double latitude,
     x.Take(0);
     y.Take(0);
   }
+  Span curveX;
+  Span curveY;
+  for (const drawing::Point& p : curves) {
+    curveX.Take(p.x);
+    curveY.Take(p.y);
+  }
+  x.Reach(curveX);
+  y.Reach(curveY);
   return {{x.low, x.high, y.low, y.high}, holdsCentre};
 }
 

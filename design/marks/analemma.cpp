@@ -114,6 +114,16 @@ bool NeverCasts(const Caster& caster, double clockHour, bool afternoon) {
   return beyond > swing && beyond < 180 - swing;
 }
 
+// The hour angle since the split, as far as it is from the nearer of the
+// sun's two crossings of the gnomon's plane, with its sign: the same sign,
+// but no jump from +180 to -180 half a day from the split. Read as it is,
+// that jump looked like a margin deep below zero, and the search strode
+// over the days on which a wall's sun came back to the other side of it.
+double FromNearerCrossing(double since) {
+  const double fromFarCrossing = 180 - std::fabs(since);
+  return std::fabs(since) < fromFarCrossing ? since : std::copysign(fromFarCrossing, since);
+}
+
 // The margins of one trace's shadow, in days: the sun's angle from each
 // plane through the nodus and an edge of the plate, over the most it turns
 // in a day, and, when only one face casts, the hour angle on that face's
@@ -138,8 +148,9 @@ MarginsOf TraceMargins(double clockHour, std::optional<bool> afternoon, const Ca
     for (const Vec3& n : edges) m.values[m.count++] = Dot(sun, n);
     if (!level) m.values[m.count++] = (Dot(sun, up) - kAboveTheHorizon) / turnPerDay;
     if (side != 0) {
-      m.values[m.count++] = side * SinceSplit(caster.face, moment.hourAngle) /
-                            kHourAngleChangePerDay;
+      m.values[m.count++] =
+          side * FromNearerCrossing(SinceSplit(caster.face, moment.hourAngle)) /
+          kHourAngleChangePerDay;
     }
     return m;
   };

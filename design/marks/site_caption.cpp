@@ -16,8 +16,10 @@ constexpr double kDialCaptionY = -0.5;
 constexpr double kLineStep = 0.2;
 constexpr int kMostTries = 20;
 
-std::string Coordinate(double angle, char positive, char negative) {
-  return drawing::FormatDms(std::fabs(angle)) + " " + (angle < 0 ? negative : positive);
+std::string Coordinate(double angle, char positive, char negative, bool degreeSign) {
+  const double size = std::fabs(angle);
+  return (degreeSign ? drawing::FormatDegrees(size) : drawing::FormatDms(size)) + " " +
+         (angle < 0 ? negative : positive);
 }
 
 std::string ClockText(const DialZone& zone) {
@@ -33,9 +35,10 @@ bool WantsSiteCaption(const DialZone& zone, const std::string& placeLabel) {
 }
 
 std::string SiteCaptionText(double latitude, double longitude, const DialZone& zone,
-                            const std::string& placeLabel) {
+                            const std::string& placeLabel, bool degreeSign) {
   std::string text = placeLabel.empty() ? "" : placeLabel + "  ";
-  text += Coordinate(latitude, 'N', 'S') + "  " + Coordinate(-longitude, 'E', 'W');
+  text += Coordinate(latitude, 'N', 'S', degreeSign) + "  " +
+          Coordinate(-longitude, 'E', 'W', degreeSign);
   if (zone.kind == DialZone::Kind::GmtOffset) text += "  " + ClockText(zone);
   return text;
 }

@@ -17,9 +17,11 @@ bool WantsSiteCaption(const DialZone& zone, const std::string& placeLabel);
 // angles with their hemispheres' letters, and the clock the dial reads:
 // `Adelaide, South Australia, Australia  34'55'43.32" S  138'35'54.96" E
 // Australia/Adelaide (UTC+9:30)`. Latitude north and longitude west
-// positive, in degrees.
+// positive, in degrees. With `degreeSign` the angles read 34°55'43.32",
+// as on the faces other than the level plate.
 std::string SiteCaptionText(double latitude, double longitude, const DialZone& zone,
-                            const std::string& placeLabel);
+                            const std::string& placeLabel,
+                            bool degreeSign = false);
 
 // The caption at the text height below the plate's "Dial" caption, its
 // left end under the border's, moved down until it stands clear of every

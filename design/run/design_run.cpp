@@ -108,17 +108,24 @@ std::vector<std::string> DrawDial(drawing::DrawingSink& into, double latitude, d
   const DialZone& zone = inputs.zone;
   PlacedTexts sink(into);
   if (const std::optional<FaceOrientation> face = FaceOf(options, latitude)) {
-    const PlaneDial dial = LayOutPlaneDial(*face, latitude, longitude, zone, options.minuteStep,
+    // Laid out once for its gnomon, then again with a plate that holds the
+    // marks where it has room.
+    const PlaneDial bare = LayOutPlaneDial(*face, latitude, longitude, zone, options.minuteStep,
                                            options.styleThickness);
+    const PlaneDial dial =
+        LayOutPlaneDial(*face, latitude, longitude, zone, options.minuteStep,
+                        options.styleThickness,
+                        MarkPointsToHold(bare, latitude, longitude, zone, options));
     const std::optional<double> nodus =
-        HasNodus(zone, options) ? std::optional(PlaneNodusOf(options)) : std::nullopt;
+        HasNodus(zone, options) ? std::optional(PlaneNodusOf(dial, options)) : std::nullopt;
     sink.SetFacePoints(PlaneFacePoints(dial, nodus));
     const double captionsEnd = DrawPlaneDial(sink, dial, options.gnomonLength, nodus);
     std::vector<std::string> notes =
         DrawPlaneMarks(sink, dial, latitude, longitude, zone, options);
     if (WantsSiteCaption(zone, inputs.placeLabel)) {
-      DrawSiteCaptionFrom(sink, SiteCaptionText(latitude, longitude, zone, inputs.placeLabel),
-                          dial.plate.rect.left, captionsEnd - kPlaneCaptionGap);
+      DrawSiteCaptionFrom(
+          sink, SiteCaptionText(latitude, longitude, zone, inputs.placeLabel, true),
+          dial.plate.rect.left, captionsEnd - kPlaneCaptionGap);
     }
     return notes;
   }

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "design/marks/clock_direction.h"
 #include "design/marks/date_lines.h"
 #include "design/sky/declination_sets.h"
+#include "design/dials/dial_options.h"
 #include "design/sky/dial_zone.h"
 #include "design/sky/equation_of_time.h"
 #include "design/faces/face_plane.h"
@@ -125,6 +127,14 @@ const Case kFaces[] = {
     {"vertical N", 0, 90, {}},
     {"vertical E", 90, 90, {}},
     {"vertical W", 270, 90, {}},
+    {"near E 89.9", 89.9, 90, {}},
+    {"near E 89.95", 89.95, 90, {}},
+    {"near E 90.05", 90.05, 90, {}},
+    {"near E 90.1", 90.1, 90, {}},
+    {"vertical 91", 91, 90, {}},
+    {"E tilted 89", 90, 89, {}},
+    {"W tilted 91", 270, 91, {}},
+    {"meridian facing E, 5 off", 95, 90, {}},
     {"declining 30 E", 150, 90, {}},
     {"declining 30 W", 210, 90, {}},
     {"declining N 30 E", 30, 90, {}},
@@ -136,9 +146,13 @@ const Case kFaces[] = {
 };
 const double kLatitudes[] = {5, 40, 65, -5, -40, -65};
 
+// A polar face looks toward the equator, tilted by the latitude; an
+// equatorial one toward the pole, square to the axis.
 FaceOrientation OrientationOf(const Case& c, double latitude) {
   if (!c.kind) return {c.facing, c.tilt};
-  return design::ResolvePlane({*c.kind, {}, {}}, latitude);
+  const double towardEquator = latitude >= 0 ? 180 : 0;
+  if (*c.kind == design::PlaneKind::Polar) return {towardEquator, std::fabs(latitude)};
+  return {180 - towardEquator, 90 - std::fabs(latitude)};
 }
 
 bool OnPlate(P2 p, const design::PlateRect& r, double slack) {
@@ -239,7 +253,9 @@ TEST_P(PlaneDialOn, HourLinesLieAlongTheStylesShadow) {
         EXPECT_TRUE(touches) << hour;
         const design::PlateSegment& s = drawn->parts.front();
         for (const P2 p : {P2{s.from.x, s.from.y}, P2{s.to.x, s.to.y}}) {
-          EXPECT_TRUE(OnPlate(p, plate, 0)) << hour;
+          // A centre hundreds of heights away leaves its rounding in the
+          // coordinate along the edge.
+          EXPECT_TRUE(OnPlate(p, plate, 1e-9)) << hour;
           if (parallel) {
             // Square distance from the shadow's line.
             const double off = ((p.x - start.x) * way.y - (p.y - start.y) * way.x) / length;
@@ -258,8 +274,10 @@ TEST_P(PlaneDialOn, HourLinesLieAlongTheStylesShadow) {
 }
 
 // The gnomon's far end stands 1 above the face on the earth's axis; the
-// plate is at most 4 by 4 and holds the useful shadows of that end, and
-// the centre wherever a plate that size can hold it too.
+// plate is at most 4 by 4 and holds the gnomon's footprint (the far end's
+// foot, a fin's whole foot), the shadows of that end whenever the sun is
+// up and 20 degrees above the face, as far as the footprint leaves room,
+// and the centre wherever a plate that size can hold it too.
 TEST_P(PlaneDialOn, GnomonAndPlateHoldTheUsefulShadows) {
   const Case& c = GetParam();
   const double e = design::DialObliquity();
@@ -275,30 +293,40 @@ TEST_P(PlaneDialOn, GnomonAndPlateHoldTheUsefulShadows) {
     ASSERT_EQ(style.parallel, parallel);
     EXPECT_NEAR(style.end.z, 1, 1e-12);
     const V end = parallel ? f.normal + axis : (1 / Dot(axis, f.normal)) * axis;
-    EXPECT_NEAR(style.end.x, InFace(f, end).x, 1e-9);
-    EXPECT_NEAR(style.end.y, InFace(f, end).y, 1e-9);
     if (!parallel) {
       EXPECT_NEAR(style.height, std::asin(Dot(axis, f.normal)) / kRad, 1e-9);
     }
+    const P2 endFoot = InFace(f, end);
+    EXPECT_NEAR(style.end.x, endFoot.x, 1e-9 * std::max(1.0, std::fabs(endFoot.x)));
+    EXPECT_NEAR(style.end.y, endFoot.y, 1e-9 * std::max(1.0, std::fabs(endFoot.y)));
     const design::PlateRect& plate = dial.plate.rect;
     EXPECT_LE(plate.right - plate.left, 4 + 1e-12);
     EXPECT_LE(plate.top - plate.bottom, 4 + 1e-12);
+    std::vector<P2> footprint{endFoot};
+    if (parallel) footprint.push_back({0, 0});
+    for (const P2& p : footprint) EXPECT_TRUE(OnPlate(p, plate, 1e-9)) << p.x << ", " << p.y;
     std::vector<P2> shadows;
     for (const PlaneHour& hour : dial.hours) {
       for (const double d : {e, 0.0, -e}) {
         const V s = Sun(latitude, d, hour.hourAngle);
-        if (s.u < std::sin(20 * kRad) || Dot(s, f.normal) < std::sin(20 * kRad)) continue;
+        if (s.u <= 0 || Dot(s, f.normal) < std::sin(20 * kRad)) continue;
         shadows.push_back(*Shadow(f, end, s));
       }
     }
+    if (shadows.empty()) continue;
     double low = INFINITY, high = -INFINITY, bottom = INFINITY, top = -INFINITY;
     for (const P2& p : shadows) {
       low = std::min(low, p.x), high = std::max(high, p.x);
       bottom = std::min(bottom, p.y), top = std::max(top, p.y);
     }
-    if (shadows.empty()) continue;
+    // Each side's span of the shadows and the footprint together.
+    double heldLow = low, heldHigh = high, heldBottom = bottom, heldTop = top;
+    for (const P2& p : footprint) {
+      heldLow = std::min(heldLow, p.x), heldHigh = std::max(heldHigh, p.x);
+      heldBottom = std::min(heldBottom, p.y), heldTop = std::max(heldTop, p.y);
+    }
+    const bool acrossFits = heldHigh - heldLow <= 4, upFits = heldTop - heldBottom <= 4;
     for (const P2& p : shadows) {
-      const bool acrossFits = high - low <= 4, upFits = top - bottom <= 4;
       if (acrossFits) {
         EXPECT_TRUE(p.x >= plate.left - 1e-9 && p.x <= plate.right + 1e-9);
       }
@@ -306,14 +334,14 @@ TEST_P(PlaneDialOn, GnomonAndPlateHoldTheUsefulShadows) {
         EXPECT_TRUE(p.y >= plate.bottom - 1e-9 && p.y <= plate.top + 1e-9);
       }
     }
-    const bool centreFits = high - low <= 4 && top - bottom <= 4 &&
-                            std::max(high, 0.0) - std::min(low, 0.0) <= 4 &&
-                            std::max(top, 0.0) - std::min(bottom, 0.0) <= 4;
+    const bool centreFits = acrossFits && upFits &&
+                            std::max(heldHigh, 0.0) - std::min(heldLow, 0.0) <= 4 &&
+                            std::max(heldTop, 0.0) - std::min(heldBottom, 0.0) <= 4;
     if (!parallel && centreFits) {
       EXPECT_TRUE(dial.plate.holdsCentre);
       EXPECT_TRUE(OnPlate({0, 0}, plate, 0));
     }
-    if (!dial.plate.holdsCentre) {
+    if (!parallel && !dial.plate.holdsCentre) {
       EXPECT_FALSE(OnPlate({0, 0}, plate, -1e-12));
     }
   }
@@ -540,6 +568,361 @@ TEST(PlaneDialDates, CastsAWallsAnalemmaWhileTheSunIsUp) {
         }
       }
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A thick style's analemma where its edges change over: on faces where the
+// sun stands in front of the face as it crosses the gnomon's plane half a
+// day from the split (there the hour angle since the split turns from
+// +180 to -180), and at a clock time a few degrees from the split, which
+// the equation of time carries across it. The shadow of the edge that
+// casts, every tenth of a day, lies on the traced chains.
+TEST(PlaneDialDates, TracesAThickAnalemmaWhereItsEdgesChangeOver) {
+  const double thickness = 0.05;
+  struct Wall {
+    double latitude;
+    FaceOrientation face;
+    double longitude;
+    std::vector<double> clockHours;
+  };
+  const Wall walls[] = {
+      {70, {0, 40}, -15, {0, 1, 11, 12, 13, 23}},
+      {-70, {180, 40}, -15, {0, 1, 11, 12, 13, 23}},
+      {40, {180, 90}, -12, {12}},
+      {40, {180, 90}, -18, {12}},
+  };
+  for (const Wall& w : walls) {
+    const PlaneDial dial =
+        design::LayOutPlaneDial(w.face, w.latitude, w.longitude, DialZone::Gmt(1), 0, thickness);
+    SCOPED_TRACE(testing::Message() << w.latitude << ", " << w.longitude << " split " << dial.split);
+    // A plate wide enough to reach a low sun's shadows.
+    design::CastFace cast = design::PlaneCastFace(dial, 1);
+    cast.plate = {-30, 30, -30, 30};
+    const Face f = FaceOf(w.face);
+    const double correction = design::LongitudeCorrection(DialZone::Gmt(1), w.longitude);
+    bool changesOver = false;
+    for (const double clockHour : w.clockHours) {
+      const std::vector<design::Polyline> pieces = design::AnalemmaOn(
+          {w.latitude, w.longitude, DialZone::Gmt(1), 1, thickness}, cast, clockHour);
+      for (int tenth = 0; tenth < 3650; ++tenth) {
+        const design::MeanSun sun = design::MeanSunOnDay(tenth / 10.0, clockHour - 1);
+        const double H = 15 * (clockHour - 12) - correction + sun.equationOfTime / 4;
+        const double since = std::remainder(H - dial.split, 360.0);
+        const design::Vec3& edge = since < 0 ? cast.firstEdge : cast.secondEdge;
+        const V sunV = Sun(w.latitude, sun.declination, H);
+        const std::optional<P2> p = Shadow(f, {edge.east, edge.north, edge.up}, sunV);
+        if (!p || !OnPlate(*p, cast.plate, -1e-3)) continue;
+        changesOver = changesOver || std::fabs(since) > 175 || std::fabs(since) < 5;
+        EXPECT_LE(DistanceToChords(*p, pieces), 1e-3) << clockHour << " day " << tenth / 10.0;
+      }
+    }
+    EXPECT_TRUE(changesOver) << "no shadow where the edges change over";
+  }
+}
+
+// Faces whose plates leave the centre off, or hold it, on walls, slopes
+// and near-east walls, at a site north and south.
+const std::pair<double, FaceOrientation> kDrawnFaces[] = {
+    {51.5, {91, 90}},  {51.5, {89.9, 90}}, {-51.5, {269, 90}}, {40, {340, 75}},
+    {70, {90, 89}},    {51.5, {180, 90}},  {-35, {270, 90}},   {40, {135, 110}},
+    {5, {95, 90}},     {51.5, {202.5, 90}}, {89.99, {0, 90}},  {-40, {20, 70}},
+    // The far end's foot at a corner of the plate, where the substyle
+    // only touches it.
+    {39.386, {57.6818, 126.822}}, {42.0849, {323.2464, 134.7717}},
+};
+
+std::vector<RecordedEntity> DrawnTexts(const std::vector<RecordedEntity>& all,
+                                       RecordedEntity::Kind kind) {
+  std::vector<RecordedEntity> texts;
+  for (const RecordedEntity& e : all) {
+    if (e.kind == kind) texts.push_back(e);
+  }
+  return texts;
+}
+
+// The caption of a centre off the plate names the corner nearest it and
+// how far right or left and up or down of it the centre lies.
+TEST(PlaneDialDrawing, SaysWhereTheCentreLiesFromTheNearestCorner) {
+  int captions = 0;
+  for (const auto& [latitude, face] : kDrawnFaces) {
+    SCOPED_TRACE(testing::Message() << latitude << " " << face.facing << " " << face.tilt);
+    const PlaneDial dial = design::LayOutPlaneDial(face, latitude, 0, DialZone::Gmt(0), 0);
+    RecordingSink sink;
+    design::DrawPlaneDial(sink, dial, std::nullopt);
+    for (const RecordedEntity& t : DrawnTexts(sink.entities, RecordedEntity::Text)) {
+      std::smatch m;
+      const std::regex caption(
+          "Centre off the plate: ([0-9.]+) (right|left), ([0-9.]+) (above|below) its "
+          "(top|bottom) (right|left) corner");
+      if (!std::regex_match(t.text, m, caption)) continue;
+      ++captions;
+      const design::PlateRect& r = dial.plate.rect;
+      const P2 corner{m[6] == "right" ? r.right : r.left, m[5] == "top" ? r.top : r.bottom};
+      const double dx = std::stod(m[1]) * (m[2] == "right" ? 1 : -1);
+      const double dy = std::stod(m[3]) * (m[4] == "above" ? 1 : -1);
+      EXPECT_NEAR(corner.x + dx, 0, 1e-4 * std::max(1.0, std::fabs(dx)));
+      EXPECT_NEAR(corner.y + dy, 0, 1e-4 * std::max(1.0, std::fabs(dy)));
+      for (const double x : {r.left, r.right}) {
+        for (const double y : {r.bottom, r.top}) {
+          EXPECT_LE(std::hypot(corner.x, corner.y), std::hypot(x, y) + 1e-12);
+        }
+      }
+    }
+  }
+  EXPECT_GE(captions, 3);
+}
+
+// Lengths in the captions: gnomon heights to four decimals, millimetres to
+// hundredths, inches to thousandths.
+TEST(PlaneDialDrawing, WritesCaptionLengthsToTheirUnitsDecimals) {
+  EXPECT_EQ(design::CaptionLength(0.56789, std::nullopt), "0.5679");
+  EXPECT_EQ(design::CaptionLength(0.56789, drawing::PrintLength{100, drawing::LengthUnit::Millimetre}),
+            "56.79 mm");
+  EXPECT_EQ(design::CaptionLength(0.56789, drawing::PrintLength{4, drawing::LengthUnit::Inch}),
+            "2.272 in");
+}
+
+// Each hour's number stands outside the plate, beside the end of its line,
+// on the side of the edge that line ends on; no text is turned more than a
+// quarter from upright.
+TEST(PlaneDialDrawing, SetsEachNumberOutsideItsEdgeReadingUpright) {
+  for (const auto& [latitude, face] : kDrawnFaces) {
+    SCOPED_TRACE(testing::Message() << latitude << " " << face.facing << " " << face.tilt);
+    const PlaneDial dial = design::LayOutPlaneDial(face, latitude, 0, DialZone::Gmt(0), 0);
+    const design::PlateRect& r = dial.plate.rect;
+    for (const PlaneHour& hour : dial.hours) {
+      if (hour.parts.empty()) continue;
+      const design::PlateSegment& s = hour.parts.front();
+      const design::HourNumberPlace n = design::PlaceNumberOutside(hour);
+      EXPECT_LE(std::fabs(std::remainder(n.rotation, 360.0)), 90) << hour.hour;
+      switch (s.toSide) {
+        case design::PlateSide::Left:
+          EXPECT_NEAR(n.point.x, r.left - 0.09, 1e-12) << hour.hour;
+          EXPECT_NEAR(n.point.y, s.to.y, 1e-12) << hour.hour;
+          break;
+        case design::PlateSide::Right:
+          EXPECT_NEAR(n.point.x, r.right + 0.09, 1e-12) << hour.hour;
+          EXPECT_NEAR(n.point.y, s.to.y, 1e-12) << hour.hour;
+          break;
+        case design::PlateSide::Top:
+          EXPECT_GT(n.point.y, r.top) << hour.hour;
+          EXPECT_NEAR(n.point.x, s.to.x, 1e-12) << hour.hour;
+          break;
+        default:
+          EXPECT_NEAR(n.point.y, r.bottom - 0.09, 1e-12) << hour.hour;
+          EXPECT_NEAR(n.point.x, s.to.x, 1e-12) << hour.hour;
+          break;
+      }
+    }
+    RecordingSink sink;
+    design::DrawPlaneDial(sink, dial, std::nullopt, 1.0);
+    for (const RecordedEntity& t : sink.entities) {
+      if (t.kind == RecordedEntity::Text || t.kind == RecordedEntity::MarkText) {
+        EXPECT_LE(std::fabs(std::remainder(t.rotation, 360.0)), 90) << t.text;
+      }
+    }
+  }
+}
+
+double DistanceToSegment(P2 p, const RecordedEntity& line) {
+  const double dx = line.x2 - line.x1, dy = line.y2 - line.y1;
+  const double length2 = dx * dx + dy * dy;
+  const double k =
+      length2 == 0 ? 0
+                   : std::clamp(((p.x - line.x1) * dx + (p.y - line.y1) * dy) / length2, 0.0, 1.0);
+  return std::hypot(line.x1 + k * dx - p.x, line.y1 + k * dy - p.y);
+}
+
+// The gnomon's template is cut at the plate: it is no longer along the
+// substyle than the plate's diagonal and one height more, and the nodus's
+// circle stands on its style, at the nodus's height above its base: the
+// height asked, or, where that would stand off the cut template, its
+// lowest point.
+TEST(PlaneDialDrawing, CutsTheTemplateAtThePlateWithTheNodusOnIt) {
+  for (const auto& [latitude, face] : kDrawnFaces) {
+    for (const double asked : {1.0, 0.5, 0.05}) {
+      SCOPED_TRACE(testing::Message() << latitude << " " << face.facing << " " << face.tilt
+                                      << " nodus " << asked);
+      const PlaneDial dial = design::LayOutPlaneDial(face, latitude, 0, DialZone::Gmt(0), 0);
+      design::DialOptions options;
+      options.nodus = asked;
+      const double nodus = design::PlaneNodusOf(dial, options);
+      EXPECT_GE(nodus, asked);
+      if (dial.plate.holdsCentre || dial.style.parallel) {
+        EXPECT_EQ(nodus, asked);
+      }
+      RecordingSink sink;
+      design::DrawPlaneDial(sink, dial, std::nullopt, nodus);
+      const design::PlateRect& r = dial.plate.rect;
+      const double base = r.bottom - 1.4;
+      std::vector<RecordedEntity> template_;
+      for (const RecordedEntity& e : sink.entities) {
+        if (e.kind == RecordedEntity::Line && e.y1 < r.bottom && e.y2 < r.bottom) {
+          template_.push_back(e);
+        }
+      }
+      ASSERT_FALSE(template_.empty());
+      double left = INFINITY, right = -INFINITY;
+      for (const RecordedEntity& e : template_) {
+        left = std::min({left, e.x1, e.x2}), right = std::max({right, e.x1, e.x2});
+      }
+      EXPECT_LE(right - left, std::hypot(r.right - r.left, r.top - r.bottom) + 1 + 1e-9);
+      const std::vector<RecordedEntity> circles =
+          DrawnTexts(sink.entities, RecordedEntity::MarkCircle);
+      ASSERT_EQ(circles.size(), 1u);
+      const P2 at{circles[0].x1, circles[0].y1};
+      EXPECT_NEAR(at.y - base, dial.style.parallel ? 1 : nodus, 1e-9);
+      double nearest = INFINITY;
+      for (const RecordedEntity& e : template_) nearest = std::min(nearest, DistanceToSegment(at, e));
+      EXPECT_LE(nearest, 1e-9);
+    }
+  }
+}
+
+// A thick style's two edges stand its thickness apart, one each side of the
+// nodus, across the gnomon.
+TEST(PlaneDialDates, PutsAThickStylesEdgesEitherSideOfTheNodus) {
+  const double thickness = 0.04;
+  for (const auto& [latitude, face] : kDrawnFaces) {
+    const PlaneDial dial =
+        design::LayOutPlaneDial(face, latitude, 0, DialZone::Gmt(0), 0, thickness);
+    const design::CastFace cast = design::PlaneCastFace(dial, 0.8);
+    const design::Vec3 gap = cast.secondEdge - cast.firstEdge;
+    EXPECT_NEAR(std::sqrt(design::Dot(gap, gap)), thickness, 1e-12);
+    const design::Vec3 middle = cast.firstEdge + 0.5 * gap - cast.nodus;
+    EXPECT_NEAR(std::sqrt(design::Dot(middle, middle)), 0, 1e-12);
+    EXPECT_NEAR(design::Dot(gap, dial.style.along), 0, 1e-12);
+  }
+}
+
+// Sub-hour lines stand between the hours: at 15, 30 and 45 minutes.
+TEST(PlaneDialDrawing, DrawsSubHoursBetweenTheHours) {
+  const PlaneDial dial = design::LayOutPlaneDial({180, 90}, 51.5, 0, DialZone::Gmt(0), 15);
+  ASSERT_FALSE(dial.subHours.empty());
+  for (const PlaneHour& h : dial.subHours) {
+    EXPECT_TRUE(h.minute == 15 || h.minute == 30 || h.minute == 45) << h.hour << ":" << h.minute;
+  }
+}
+
+// A thick style's date lines, on a wall: the sun that casts each vertex
+// from the edge of its half of the day stands at the line's declination.
+TEST(PlaneDialDates, CastsAThickStylesDateLinesFromTheEdgeOfEachHalfDay) {
+  const double thickness = 0.05;
+  for (const auto& [latitude, face] :
+       {std::pair{40.0, FaceOrientation{180, 90}}, std::pair{-35.0, FaceOrientation{20, 70}}}) {
+    const PlaneDial dial =
+        design::LayOutPlaneDial(face, latitude, 0, DialZone::LocalApparentTime(), 0, thickness);
+    const design::CastFace cast = design::PlaneCastFace(dial, 1);
+    const Face f = FaceOf(face);
+    const double phi = latitude * kRad;
+    const V pole{0, std::cos(phi), std::sin(phi)};
+    const V highest{0, -std::sin(phi), std::cos(phi)};
+    int vertices = 0;
+    for (const double declination : {-20.0, 0.0, 20.0}) {
+      for (const design::Polyline& piece : design::DateLineOn(cast, latitude, declination, true)) {
+        for (const drawing::Point& v : piece) {
+          ++vertices;
+          const V at = v.x * f.right + v.y * f.up;
+          bool cast_ = false;
+          for (const design::Vec3* edge : {&cast.firstEdge, &cast.secondEdge}) {
+            const V sun = Unit(V{edge->east, edge->north, edge->up} + (-1) * at);
+            const double H = std::atan2(-sun.e, Dot(sun, highest)) / kRad;
+            const double since = std::remainder(H - dial.split, 360.0);
+            // At the crossings both edges cast.
+            const bool crossing = std::fabs(since) < 1e-6 || std::fabs(since) > 180 - 1e-6;
+            if (!crossing && (since < 0) != (edge == &cast.firstEdge)) continue;
+            cast_ = cast_ || std::fabs(std::asin(Dot(sun, pole)) / kRad - declination) < 1e-6;
+          }
+          EXPECT_TRUE(cast_) << latitude << " " << declination << ": " << v.x << ", " << v.y;
+        }
+      }
+    }
+    EXPECT_GT(vertices, 20);
+  }
+}
+
+// With the analemma or the date lines, the plate grows to hold their
+// points where the sun stands 20 degrees or more above the face, where a
+// plate of 4 by 4 has room after the gnomon, the hours and the centre.
+TEST(PlaneDialDates, PlateHoldsTheMarksWhereTheSunStandsHighOnTheFace) {
+  struct Wall {
+    double latitude;
+    double longitude;
+    FaceOrientation face;
+    bool analemma;
+  };
+  const Wall walls[] = {{47.37, -8.54, {202.5, 90}, true},
+                        {-33.9, -151.2, {20, 90}, true},
+                        {40, 0, {180, 90}, false},
+                        {51.5, 0, {160, 90}, false}};
+  for (const Wall& w : walls) {
+    SCOPED_TRACE(testing::Message() << w.latitude << " " << w.face.facing);
+    const DialZone zone = DialZone::Gmt(w.latitude > 0 ? 1 : 10);
+    design::DialOptions options;
+    if (w.analemma) {
+      options.analemma = design::AnalemmaTimes::Noon;
+    } else {
+      options.dateLines = design::DateLineSet::Solstices;
+    }
+    const PlaneDial bare = design::LayOutPlaneDial(w.face, w.latitude, w.longitude, zone, 0);
+    const PlaneDial dial = design::LayOutPlaneDial(
+        w.face, w.latitude, w.longitude, zone, 0, 0,
+        design::MarkPointsToHold(bare, w.latitude, w.longitude, zone, options));
+    design::CastFace wide = design::PlaneCastFace(dial, 1);
+    wide.plate = {-20, 20, -20, 20};
+    std::vector<design::Polyline> pieces;
+    if (w.analemma) {
+      pieces = design::AnalemmaOn({w.latitude, w.longitude, zone, 1, 0}, wide, 12);
+    } else {
+      for (const double d : {design::DialObliquity(), 0.0, -design::DialObliquity()}) {
+        for (design::Polyline& piece : design::DateLineOn(wide, w.latitude, d, false)) {
+          pieces.push_back(std::move(piece));
+        }
+      }
+    }
+    const Face f = FaceOf(w.face);
+    const V nodus = (1 / Dot(Axis(w.latitude, f), f.normal)) * Axis(w.latitude, f);
+    std::vector<P2> high;
+    for (const design::Polyline& piece : pieces) {
+      for (const drawing::Point& v : piece) {
+        const V sun = Unit(nodus + (-1) * (v.x * f.right + v.y * f.up));
+        if (Dot(sun, f.normal) >= std::sin(20.01 * kRad)) high.push_back({v.x, v.y});
+      }
+    }
+    // On each side, all of them where the plate laid out without them has
+    // room for all of them; else a side of 4.
+    const design::PlateRect& bareRect = bare.plate.rect;
+    double left = bareRect.left, right = bareRect.right;
+    double bottom = bareRect.bottom, top = bareRect.top;
+    for (const P2& p : high) {
+      left = std::min(left, p.x), right = std::max(right, p.x);
+      bottom = std::min(bottom, p.y), top = std::max(top, p.y);
+    }
+    const design::PlateRect& r = dial.plate.rect;
+    for (const P2& p : high) {
+      if (right - left <= 4) {
+        EXPECT_TRUE(p.x >= r.left - 1e-9 && p.x <= r.right + 1e-9) << p.x << ", " << p.y;
+      }
+      if (top - bottom <= 4) {
+        EXPECT_TRUE(p.y >= r.bottom - 1e-9 && p.y <= r.top + 1e-9) << p.x << ", " << p.y;
+      }
+    }
+    if (right - left > 4) {
+      EXPECT_NEAR(r.right - r.left, 4, 1e-12);
+    }
+    if (top - bottom > 4) {
+      EXPECT_NEAR(r.top - r.bottom, 4, 1e-12);
+    }
+    // What the plate held before, it holds still.
+    EXPECT_TRUE(r.left <= bareRect.left && r.right >= bareRect.right &&
+                r.bottom <= bareRect.bottom && r.top >= bareRect.top);
+    EXPECT_GT(high.size(), 10u);
+    EXPECT_LE(dial.plate.rect.top - dial.plate.rect.bottom, 4 + 1e-12);
+    EXPECT_LE(dial.plate.rect.right - dial.plate.rect.left, 4 + 1e-12);
   }
 }
 

@@ -101,6 +101,19 @@ TEST(CorrectionTable, GivesTheSecondsToAddOnThe1stAndThe15th) {
   EXPECT_NEAR(table[20].addSeconds, -(16 * 60 + 28), 20);
 }
 
+// Each date's seconds are the mean of the leap cycle's noons, to the
+// nearest second.
+TEST(CorrectionTable, RoundsToTheNearestSecond) {
+  for (const design::CorrectionEntry& entry : design::CorrectionTable()) {
+    double minutes = 0;
+    for (int year = 2025; year <= 2028; ++year) {
+      minutes += design::SunAtMoment(design::JulianDay(year, entry.month, entry.day, 12))
+                     .equationOfTime / 4;
+    }
+    EXPECT_LE(std::fabs(entry.addSeconds + minutes * 60), 0.5) << entry.month << "/" << entry.day;
+  }
+}
+
 TEST(CorrectionTable, WritesSignedMinutesAndSeconds) {
   struct Case {
     int seconds;
