@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -221,6 +222,11 @@ void DesignForm::CreateControls() {
   place_ = Field("Place");
   place_->setPlaceholderText(QStringLiteral("a town: type its name"));
   placeCompletion_ = new PlaceCompletion(place_);
+  placeMessage_ = new QLabel;
+  placeMessage_->setObjectName(QStringLiteral("PlaceMessage"));
+  placeMessage_->setWordWrap(true);
+  placeMessage_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  placeMessage_->hide();
   latitude_ = Field("Latitude");
   latitudeSide_ = ChoiceList("LatitudeSide", kLatitudeSides);
   longitude_ = Field("Longitude");
@@ -248,6 +254,7 @@ void DesignForm::CreateControls() {
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Group("Site", {{"Place", place_},
+                                   {"", placeMessage_},
                                    {"Latitude", Row(latitude_, latitudeSide_)},
                                    {"Longitude", Row(longitude_, longitudeSide_)}}));
   layout->addWidget(Group("Clock", {{"Time zone", zone_}, {"", summerTime_}}));
@@ -276,6 +283,7 @@ void DesignForm::ConnectEdits() {
   }
   connect(place_, &QLineEdit::textEdited, this, &DesignForm::PlaceTyped);
   connect(placeCompletion_, &PlaceCompletion::Chosen, this, &DesignForm::ShowPlace);
+  connect(placeCompletion_, &PlaceCompletion::Searched, this, &DesignForm::PlaceSearched);
   for (QComboBox* list : findChildren<QComboBox*>()) {
     connect(list, &QComboBox::currentIndexChanged, this, edited);
   }
@@ -337,6 +345,7 @@ void DesignForm::Show(const design_file::Design& design) {
   }
   for (QLineEdit* field : {place_, styleThickness_, nodus_, gnomonLength_}) field->clear();
   placeLabel_.clear();
+  PlaceSearched({});
   for (const design_file::DesignValue& entry : design) {
     const std::string_view key = entry.key;
     const std::string& value = entry.value;
@@ -400,6 +409,7 @@ void DesignForm::Recheck() {
                            .arg(QLatin1String(side));
     }
   }
+  if (!placeNoMatch_.isEmpty()) refusals_["place"] = placeNoMatch_;
   if (refusals_.empty()) {
     try {
       options::DesignVocabulary().checkTogether(design);
@@ -447,6 +457,8 @@ QWidget* DesignForm::ControlOf(std::string_view key) const {
 // though typed, and its name becomes the design's place.
 void DesignForm::ShowPlace(const places::Place& town) {
   placeLabel_ = place_->text();
+  placeNoMatch_.clear();
+  placeMessage_->hide();
   const options::PlaceSite site = options::SiteOfPlace(town);
   ShowCoordinate(site.latitude, *latitude_, *latitudeSide_, kLatitudeSides);
   ShowCoordinate(site.longitude, *longitude_, *longitudeSide_, kLongitudeSides);
@@ -461,6 +473,14 @@ void DesignForm::PlaceTyped(const QString& text) {
   placeLabel_.clear();
   Recheck();
   emit Edited();
+}
+
+void DesignForm::PlaceSearched(const QString& noMatch) {
+  if (noMatch == placeNoMatch_) return;
+  placeNoMatch_ = noMatch;
+  placeMessage_->setText(noMatch);
+  placeMessage_->setVisible(!noMatch.isEmpty());
+  Recheck();
 }
 
 }  // namespace maker

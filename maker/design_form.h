@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 namespace maker {
@@ -65,6 +66,7 @@ class DesignForm : public QWidget {
   QWidget* ControlOf(std::string_view key) const;
   void ShowPlace(const places::Place& town);
   void PlaceTyped(const QString& text);
+  void PlaceSearched(const QString& noMatch);
 
   // A town's name, completed from the gazetteer; choosing one fills the
   // site.
@@ -73,6 +75,11 @@ class DesignForm : public QWidget {
   // The name of the town chosen, or of a design's place: the design's
   // place while the field shows it.
   QString placeLabel_;
+  // The tool's words for a name typed that no town has, shown under the
+  // field; the form is refused meanwhile, so that the site of the town
+  // before does not pass for the one typed.
+  QString placeNoMatch_;
+  QLabel* placeMessage_;
   QLineEdit* latitude_;
   QComboBox* latitudeSide_;
   QLineEdit* longitude_;
