@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "drawing/drawing_extent.h"
+#include "drawing/inked_area.h"
 #include "drawing/drawing_sink.h"
 #include "drawing/line_meaning.h"
 
@@ -57,6 +58,9 @@ class PaintedDrawing : public drawing::DrawingSink {
 
   // Everything drawn, without a margin.
   const drawing::DrawingExtent& Extent() const { return extent_; }
+  // Where it puts ink, for a template to leave out the pages it does not
+  // reach.
+  const drawing::InkedArea& Inked() const { return inked_; }
 
   // Maps drawing units (y up) onto `target`, in the painter's coordinates:
   // the extent with the pictures' margin as large as it fits, centred.
@@ -89,6 +93,7 @@ class PaintedDrawing : public drawing::DrawingSink {
   void Remember(const QLineF& line);
 
   drawing::DrawingExtent extent_;
+  drawing::InkedArea inked_;
   bool meaningful_ = false;
   std::vector<drawing::LineMeaning> meanings_;
   std::vector<MeantLine> meantLines_;

@@ -7,6 +7,7 @@
 #include "drawing/ink.h"
 #include "drawing/text_code_points.h"
 #include "drawing/text_style.h"
+#include "pdf/helvetica.h"
 #include "pdf/pdf_file.h"
 
 namespace pdf {
@@ -74,12 +75,14 @@ void DrawArcCurves(PageContent& page, const Placement& at, double centreX, doubl
 
 void PdfDocument::AddLine(double startX, double startY, double endX, double endY) {
   lines_.push_back({startX, startY, endX, endY});
+  inked_.AddLine(startX, startY, endX, endY);
   extent_.Include(startX, startY);
   extent_.Include(endX, endY);
 }
 
 void PdfDocument::AddSubHourLine(double startX, double startY, double endX, double endY) {
   subHourLines_.push_back({startX, startY, endX, endY});
+  inked_.AddLine(startX, startY, endX, endY);
   extent_.Include(startX, startY);
   extent_.Include(endX, endY);
 }
@@ -88,6 +91,7 @@ void PdfDocument::AddArc(double centreX, double centreY, double radius, double s
                          double endAngle) {
   const double sweep = drawing::CounterClockwiseSweep(startAngle, endAngle);
   arcs_.push_back({centreX, centreY, radius, startAngle, sweep});
+  inked_.AddArc(centreX, centreY, radius, startAngle, sweep);
   extent_.IncludeArc(centreX, centreY, radius, startAngle, sweep);
 }
 
@@ -95,12 +99,14 @@ void PdfDocument::AddText(const std::string& text, double rotation, double x, do
   // Helvetica here shows ASCII only.
   const std::string ascii = drawing::FoldedToAscii(text);
   texts_.push_back({ascii, rotation, x, y});
+  inked_.AddText(TextWidth(ascii, drawing::kTextHeight), drawing::kTextHeight, rotation, x, y);
   extent_.IncludeText(ascii, drawing::kTextHeight, rotation, x, y);
 }
 
 void PdfDocument::AddMarkLine(drawing::MarkKind kind, double startX, double startY, double endX,
                               double endY) {
   markLines_.push_back({kind, {startX, startY, endX, endY}});
+  inked_.AddLine(startX, startY, endX, endY);
   extent_.Include(startX, startY);
   extent_.Include(endX, endY);
 }
@@ -108,6 +114,7 @@ void PdfDocument::AddMarkLine(drawing::MarkKind kind, double startX, double star
 void PdfDocument::AddMarkCircle(drawing::MarkKind kind, double centreX, double centreY,
                                 double radius) {
   markCircles_.push_back({kind, centreX, centreY, radius});
+  inked_.AddArc(centreX, centreY, radius, 0, 360);
   extent_.IncludeArc(centreX, centreY, radius, 0, 360);
 }
 
@@ -115,6 +122,8 @@ void PdfDocument::AddMarkText(drawing::MarkKind kind, const std::string& text, d
                               double x, double y) {
   const std::string ascii = drawing::FoldedToAscii(text);
   markTexts_.push_back({kind, {ascii, rotation, x, y}});
+  inked_.AddText(TextWidth(ascii, drawing::kMarkTextHeight), drawing::kMarkTextHeight, rotation,
+                 x, y);
   extent_.IncludeText(ascii, drawing::kMarkTextHeight, rotation, x, y);
 }
 
@@ -226,6 +235,13 @@ void PdfDocument::DrawKey(PageContent& page, const drawing::AssemblyKey& key) co
   page.LineWidth(drawing::kKeyLineWidth);
   for (const drawing::AssemblyKey::Cell& cell : key.cells) {
     Rectangle(page, cell.box);
+    if (cell.leftOut) {
+      const drawing::PageRectangle& box = cell.box;
+      page.MoveTo(box.x, box.y);
+      page.LineTo(box.x + box.width, box.y + box.height);
+      page.MoveTo(box.x, box.y + box.height);
+      page.LineTo(box.x + box.width, box.y);
+    }
     page.Stroke();
     Write(page, cell.name);
   }
@@ -234,13 +250,16 @@ void PdfDocument::DrawKey(PageContent& page, const drawing::AssemblyKey& key) co
 std::string PdfDocument::Bytes() const {
   const drawing::TileLayout layout =
       drawing::LayOutTiles(drawing::ExtentOnPaper(extent_, gnomonLength_), paper_);
+  const std::vector<bool> printed =
+      drawing::PrintedPages(layout, inked_, drawing::PointsPerUnit(gnomonLength_));
   PdfFile file;
   for (int row = 0; row < layout.rows; ++row) {
     for (int column = 0; column < layout.columns; ++column) {
+      if (!printed[static_cast<std::size_t>(row * layout.columns + column)]) continue;
       PageContent page;
       DrawTile(page, layout, column, row);
       const drawing::PageFurniture furniture =
-          drawing::FurnitureOfPage(layout, paper_, column, row);
+          drawing::FurnitureOfPage(layout, paper_, printed, column, row);
       DrawJoins(page, furniture);
       DrawFooter(page, furniture);
       file.AddPage(layout.sheet, page.Stream());
