@@ -122,6 +122,13 @@ BENCHMARK_CAPTURE(RunTool, without_place,
                   std::vector<std::string>{"--lat=-34.93", "--long=-138.6", "-o", "-"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+// The zone by its name, as --place gives it: what the town costs beyond
+// its clock.
+BENCHMARK_CAPTURE(RunTool, zone_by_name,
+                  std::vector<std::string>{"--lat=-34.93", "--long=-138.6",
+                                           "--zone=Australia/Adelaide", "-o", "-"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(RunTool, with_place, std::vector<std::string>{"--place=Adelaide", "-o", "-"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

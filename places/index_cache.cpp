@@ -17,7 +17,7 @@ namespace {
 
 // Changed whenever the bytes of an index or the folding of its names
 // change, so that a cache an older build wrote is made again.
-constexpr std::string_view kCacheFormat = "ziradadozo-rezudor place index 2\n";
+constexpr std::string_view kCacheFormat = "ziradadozo-rezudor place index 3\n";
 
 // The loader finds a library by its search path and its cache of the
 // system's libraries; a library installed or updated changes one of them.
@@ -32,18 +32,25 @@ std::string GazetteerStamp(const std::string& libraryPath) {
          platform::FileStamp(libraryPath);
 }
 
-// A checksum of 64 bits, eight bytes at a time: it tells a damaged file
-// from a whole one at a fraction of the cost of reading the gazetteer.
+// A checksum of 64 bits, in four lanes of eight bytes that the processor
+// works on side by side: it tells a damaged file from a whole one at a
+// small part of the cost of reading the file.
 std::uint64_t Checksum(std::string_view bytes) {
   constexpr std::uint64_t kPrime = 0x100000001b3ULL;
-  std::uint64_t sum = 0xcbf29ce484222325ULL;
+  constexpr std::size_t kLanes = 4;
+  std::uint64_t lanes[kLanes] = {0xcbf29ce484222325ULL, 0x84222325cbf29ce4ULL,
+                                 0x9e3779b97f4a7c15ULL, 0x7f4a7c159e3779b9ULL};
   std::size_t at = 0;
-  for (; at + 8 <= bytes.size(); at += 8) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes.data() + at, 8);
-    sum = (sum ^ word) * kPrime;
-    sum ^= sum >> 29;
+  for (; at + 8 * kLanes <= bytes.size(); at += 8 * kLanes) {
+    for (std::size_t lane = 0; lane < kLanes; ++lane) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, bytes.data() + at + 8 * lane, 8);
+      lanes[lane] = (lanes[lane] ^ word) * kPrime;
+      lanes[lane] ^= lanes[lane] >> 29;
+    }
   }
+  std::uint64_t sum = bytes.size();
+  for (const std::uint64_t lane : lanes) sum = (sum ^ lane) * kPrime;
   for (; at < bytes.size(); ++at) sum = (sum ^ static_cast<unsigned char>(bytes[at])) * kPrime;
   return sum;
 }
