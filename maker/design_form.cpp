@@ -159,12 +159,16 @@ std::optional<std::string> PlaceOf(const QString& label) {
 }
 
 // The town's zone by its name, with the offsets a design keeps beside it,
-// as --place gives it. A zone the system's database does not name leaves
-// the clock as it was: the dial maker chooses one from the list.
-void ShowTownZone(const std::string& name, ZoneList& list) {
+// as --place gives it; whether the zone keeps a summer time. A zone the
+// system's database does not name leaves the clock as it was: the dial
+// maker chooses one from the list.
+bool ShowTownZone(const std::string& name, ZoneList& list) {
   try {
-    list.ShowZone(name, options::ZoneOffsetsText(options::ZoneValue(name, false)));
+    const design::DialZone zone = options::ZoneValue(name, false);
+    list.ShowZone(name, options::ZoneOffsetsText(zone));
+    return zone.summerShiftMinutes != 0;
   } catch (const options::UsageError&) {
+    return true;
   }
 }
 
@@ -462,7 +466,9 @@ void DesignForm::ShowPlace(const places::Place& town) {
   const options::PlaceSite site = options::SiteOfPlace(town);
   ShowCoordinate(site.latitude, *latitude_, *latitudeSide_, kLatitudeSides);
   ShowCoordinate(site.longitude, *longitude_, *longitudeSide_, kLongitudeSides);
-  ShowTownZone(town.zone, *zone_);
+  // Summer time ticked for the town before stays only where the new town's
+  // clock has one.
+  if (!ShowTownZone(town.zone, *zone_)) summerTime_->setChecked(false);
   Recheck();
   emit Edited();
 }

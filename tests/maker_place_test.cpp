@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QCompleter>
@@ -95,6 +96,7 @@ TEST_F(MakerPlace, SaysWhenNoTownHasTheNameAndOffersTheNearest) {
   window.show();
   Offered(QStringLiteral("adelaide"));
   ChooseFirst();
+  Find<QCheckBox>("SummerTime")->setChecked(true);
   ASSERT_TRUE(window.Form().Valid());
   // A name misspelt after a town was chosen: said under the field, and the
   // form refused, so that Adelaide's site does not pass for Kathmandu's.
@@ -111,6 +113,8 @@ TEST_F(MakerPlace, SaysWhenNoTownHasTheNameAndOffersTheNearest) {
             QStringLiteral("Kathmandu, Bagmati Province, Nepal"));
   ChooseFirst();
   EXPECT_FALSE(message->isVisible());
+  // Kathmandu keeps no summer time: Adelaide's is not kept for it.
+  EXPECT_FALSE(Find<QCheckBox>("SummerTime")->isChecked());
   EXPECT_TRUE(window.Form().Valid());
   EXPECT_EQ(ValueOf(window.Form().CurrentDesign(), "zone"), "Asia/Kathmandu");
 
