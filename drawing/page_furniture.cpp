@@ -45,12 +45,15 @@ std::vector<OverlapLine> OverlapsOf(const TileLayout& layout, int column, int ro
   return overlaps;
 }
 
-AssemblyKey KeyOf(const TileLayout& layout, double left) {
+AssemblyKey KeyOf(const TileLayout& layout, const std::vector<bool>& printed, double left) {
   const double right = layout.sheet.width - layout.margin;
   const double base = layout.margin;
+  const bool someLeftOut = std::find(printed.begin(), printed.end(), false) != printed.end();
   AssemblyKey key;
+  // Short enough for the room beside the check bar on an upright page.
   key.title = {"Assembly (" + std::to_string(layout.columns) + " x " +
-                   std::to_string(layout.rows) + " pages):",
+                   std::to_string(layout.rows) + (someLeftOut ? "; X: not printed" : " pages") +
+                   "):",
                kSmallSize, 0, left, base + Mm(18), false};
   const double cell = std::min({(right - left) / layout.columns, Mm(15) / layout.rows, Mm(9)});
   const double top = base + Mm(16);
@@ -61,7 +64,8 @@ AssemblyKey KeyOf(const TileLayout& layout, double left) {
       const double y = top - (row + 1) * cell;
       key.cells.push_back(
           {{x, y, cell, cell},
-           {PageName(column, row), cell * 0.4, 0, x + cell / 2, y + cell * 0.35, true}});
+           {PageName(column, row), cell * 0.4, 0, x + cell / 2, y + cell * 0.35, true},
+           !printed[static_cast<std::size_t>(row * layout.columns + column)]});
     }
   }
   return key;
@@ -69,8 +73,12 @@ AssemblyKey KeyOf(const TileLayout& layout, double left) {
 
 }  // namespace
 
-PageFurniture FurnitureOfPage(const TileLayout& layout, Paper paper, int column, int row) {
+PageFurniture FurnitureOfPage(const TileLayout& layout, Paper paper,
+                              const std::vector<bool>& printed, int column, int row) {
   const double base = layout.margin;
+  const auto upTo = printed.begin() + row * layout.columns + column;
+  const auto number = std::count(printed.begin(), upTo, true) + 1;
+  const auto pages = std::count(printed.begin(), printed.end(), true);
   const PrintLength check = CheckLength(paper);
   const double barLeft = layout.margin + Mm(kBarLeftMm);
   const double barLength = Mm(Millimetres(check));
@@ -78,8 +86,7 @@ PageFurniture FurnitureOfPage(const TileLayout& layout, Paper paper, int column,
       {layout.contentLeft, layout.contentBottom, layout.contentWidth, layout.contentHeight},
       OverlapsOf(layout, column, row),
       {PageName(column, row), kNameSize, 0, layout.margin, base + Mm(10), false},
-      {"page " + std::to_string(row * layout.columns + column + 1) + " of " +
-           std::to_string(layout.Pages()),
+      {"page " + std::to_string(number) + " of " + std::to_string(pages),
        kSmallSize, 0, layout.margin, base + Mm(4), false},
       {barLeft, base + Mm(9), barLength, Mm(kBarHeightMm)},
       {"CHECK: this bar must measure exactly " + LengthText(check) + " on the print before you cut",
@@ -87,7 +94,9 @@ PageFurniture FurnitureOfPage(const TileLayout& layout, Paper paper, int column,
       {"Print at 100 % (\"actual size\", no fit to page).", kSmallSize, 0, barLeft,
        base + Mm(4.5), false},
       std::nullopt};
-  if (column == 0 && row == 0) furniture.key = KeyOf(layout, barLeft + barLength + Mm(kKeyGapMm));
+  if (column == 0 && row == 0) {
+    furniture.key = KeyOf(layout, printed, barLeft + barLength + Mm(kKeyGapMm));
+  }
   return furniture;
 }
 

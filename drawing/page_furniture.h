@@ -44,13 +44,14 @@ struct OverlapLine {
 };
 
 // The page grid in miniature, the first page shaded, for laying the pages
-// out.
+// out; a page left out, with nothing of the drawing on it, crossed out.
 struct AssemblyKey {
   PageText title;
   PageRectangle shaded;
   struct Cell {
     PageRectangle box;
     PageText name;
+    bool leftOut = false;
   };
   std::vector<Cell> cells;
 };
@@ -69,12 +70,17 @@ struct PageFurniture {
   std::optional<AssemblyKey> key;
 };
 
-// The furniture of the page in `column` and `row` of `layout`.
-PageFurniture FurnitureOfPage(const TileLayout& layout, Paper paper, int column, int row);
+// The furniture of the page in `column` and `row` of `layout`, which is
+// printed; `printed` says of each page, row by row, whether it is (the
+// pages are numbered among those printed, and the key crosses out the
+// others).
+PageFurniture FurnitureOfPage(const TileLayout& layout, Paper paper,
+                              const std::vector<bool>& printed, int column, int row);
 
 // How the furniture is drawn: the guides (frame and overlap lines) grey, in
 // lines `kGuideLineWidth` wide dashed `kOverlapDash` on and off; the key's
-// cells in thinner black lines, the first one shaded. Widths and dashes in
+// cells in thinner black lines, the first one shaded, a cell left out
+// crossed corner to corner. Widths and dashes in
 // points, colours as parts of 1.
 inline constexpr Rgb kGuideStroke{0.55, 0.55, 0.55};
 inline constexpr Rgb kGuideFill{0.35, 0.35, 0.35};

@@ -18,7 +18,8 @@ for fuzzer in "$build"/fuzz/*_fuzz; do
   mkdir "$work/corpus"
   cp "$source_dir/corpus/$name"/* "$work/corpus/"
   status=0
-  "$fuzzer" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=5 -print_final_stats=1 \
+  # The options fuzzer searches places: their cache goes with the rest.
+  XDG_CACHE_HOME="$work/cache" "$fuzzer" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=5 -print_final_stats=1 \
     -dict="$source_dir/dictionaries/$name.dict" -artifact_prefix="$artifacts/$name-" \
     "$work/corpus" >"$work/log" 2>&1 || status=$?
   if [ "$status" -ne 0 ]; then

@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -165,12 +166,16 @@ std::optional<std::string> PlaceOf(const QString& label) {
 }
 
 // The town's zone by its name, with the offsets a design keeps beside it,
-// as --place gives it. A zone the system's database does not name leaves
-// the clock as it was: the dial maker chooses one from the list.
-void ShowTownZone(const std::string& name, ZoneList& list) {
+// as --place gives it; whether the zone keeps a summer time. A zone the
+// system's database does not name leaves the clock as it was: the dial
+// maker chooses one from the list.
+bool ShowTownZone(const std::string& name, ZoneList& list) {
   try {
-    list.ShowZone(name, options::ZoneOffsetsText(options::ZoneValue(name, false)));
+    const design::DialZone zone = options::ZoneValue(name, false);
+    list.ShowZone(name, options::ZoneOffsetsText(zone));
+    return zone.summerShiftMinutes != 0;
   } catch (const options::UsageError&) {
+    return true;
   }
 }
 
@@ -249,6 +254,11 @@ void DesignForm::CreateControls() {
   place_ = Field("Place");
   place_->setPlaceholderText(QStringLiteral("a town: type its name"));
   placeCompletion_ = new PlaceCompletion(place_);
+  placeMessage_ = new QLabel;
+  placeMessage_->setObjectName(QStringLiteral("PlaceMessage"));
+  placeMessage_->setWordWrap(true);
+  placeMessage_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  placeMessage_->hide();
   latitude_ = Field("Latitude");
   latitudeSide_ = ChoiceList("LatitudeSide", kLatitudeSides);
   longitude_ = Field("Longitude");
@@ -283,6 +293,7 @@ void DesignForm::CreateControls() {
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Group("Site", {{"Place", place_},
+                                   {"", placeMessage_},
                                    {"Latitude", Row(latitude_, latitudeSide_)},
                                    {"Longitude", Row(longitude_, longitudeSide_)}}));
   layout->addWidget(Group("Clock", {{"Time zone", zone_}, {"", summerTime_}}));
@@ -317,6 +328,7 @@ void DesignForm::ConnectEdits() {
   }
   connect(place_, &QLineEdit::textEdited, this, &DesignForm::PlaceTyped);
   connect(placeCompletion_, &PlaceCompletion::Chosen, this, &DesignForm::ShowPlace);
+  connect(placeCompletion_, &PlaceCompletion::Searched, this, &DesignForm::PlaceSearched);
   for (QComboBox* list : findChildren<QComboBox*>()) {
     connect(list, &QComboBox::currentIndexChanged, this, edited);
   }
@@ -396,6 +408,7 @@ void DesignForm::Show(const design_file::Design& design) {
     field->clear();
   }
   placeLabel_.clear();
+  PlaceSearched({});
   for (const design_file::DesignValue& entry : design) {
     const std::string_view key = entry.key;
     const std::string& value = entry.value;
@@ -463,6 +476,7 @@ void DesignForm::Recheck() {
                            .arg(FieldLabel(key), QLatin1String(side));
     }
   }
+  if (!placeNoMatch_.isEmpty()) refusals_["place"] = placeNoMatch_;
   if (refusals_.empty()) {
     try {
       options::DesignVocabulary().checkTogether(design);
@@ -527,10 +541,14 @@ void DesignForm::ShowDialKind() {
 // though typed, and its name becomes the design's place.
 void DesignForm::ShowPlace(const places::Place& town) {
   placeLabel_ = place_->text();
+  placeNoMatch_.clear();
+  placeMessage_->hide();
   const options::PlaceSite site = options::SiteOfPlace(town);
   ShowCoordinate(site.latitude, *latitude_, *latitudeSide_, kLatitudeSides);
   ShowCoordinate(site.longitude, *longitude_, *longitudeSide_, kLongitudeSides);
-  ShowTownZone(town.zone, *zone_);
+  // Summer time ticked for the town before stays only where the new town's
+  // clock has one.
+  if (!ShowTownZone(town.zone, *zone_)) summerTime_->setChecked(false);
   Recheck();
   emit Edited();
 }
@@ -541,6 +559,14 @@ void DesignForm::PlaceTyped(const QString& text) {
   placeLabel_.clear();
   Recheck();
   emit Edited();
+}
+
+void DesignForm::PlaceSearched(const QString& noMatch) {
+  if (noMatch == placeNoMatch_) return;
+  placeNoMatch_ = noMatch;
+  placeMessage_->setText(noMatch);
+  placeMessage_->setVisible(!noMatch.isEmpty());
+  Recheck();
 }
 
 }  // namespace maker

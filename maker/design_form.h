@@ -11,6 +11,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 
 namespace maker {
@@ -70,6 +71,7 @@ class DesignForm : public QWidget {
   // Shows the controls that belong to the dial chosen and hides the others.
   void ShowDialKind();
   void PlaceTyped(const QString& text);
+  void PlaceSearched(const QString& noMatch);
 
   // A town's name, completed from the gazetteer; choosing one fills the
   // site.
@@ -78,6 +80,11 @@ class DesignForm : public QWidget {
   // The name of the town chosen, or of a design's place: the design's
   // place while the field shows it.
   QString placeLabel_;
+  // The tool's words for a name typed that no town has, shown under the
+  // field; the form is refused meanwhile, so that the site of the town
+  // before does not pass for the one typed.
+  QString placeNoMatch_;
+  QLabel* placeMessage_;
   QLineEdit* latitude_;
   QComboBox* latitudeSide_;
   QLineEdit* longitude_;

@@ -10,7 +10,7 @@
 
 namespace maker {
 
-std::optional<DrawnDesign> DrawDesign(const design_file::Design& design) {
+std::optional<DrawnDesign> DrawDesign(const design_file::Design& design, DrawnParts parts) {
   std::vector<std::string> words = options::DesignWords(design);
   // The parser asks for an output, as the tool has nothing to do without
   // one; the drawing is never saved, so none is written.
@@ -21,6 +21,7 @@ std::optional<DrawnDesign> DrawDesign(const design_file::Design& design) {
   } catch (const options::UsageError&) {
     return std::nullopt;
   }
+  parsed.dial.tables = parts == DrawnParts::kAll;
   DrawnDesign drawn;
   drawn.gnomonLength = options::PrintedGnomon(parsed);
   drawn.paper = parsed.paper;

@@ -27,9 +27,14 @@ struct DrawnDesign {
   std::optional<design::FaceOrientation> face;
 };
 
+// What a drawing of a design holds: all the tool draws, or the plate and
+// gnomon alone, without the tables beside them, for a print to cut out.
+enum class DrawnParts { kAll, kPlateAndGnomon };
+
 // Draws `design` through the tool's parser and run, saving nothing; none
 // when the tool would not finish the run. `design` must be one the tool
 // takes.
-std::optional<DrawnDesign> DrawDesign(const design_file::Design& design);
+std::optional<DrawnDesign> DrawDesign(const design_file::Design& design,
+                                      DrawnParts parts = DrawnParts::kAll);
 
 }  // namespace maker

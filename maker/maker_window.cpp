@@ -139,7 +139,8 @@ MakerWindow::MakerWindow(std::string settingsFileName)
   connect(form_, &DesignForm::Edited, this, [this] { setWindowModified(true); });
   connect(form_, &DesignForm::Checked, this, [this](bool valid) {
     for (QAction* action :
-         {saveAction_, saveAsAction_, exportAction_, printPreviewAction_, printAction_}) {
+         {saveAction_, saveAsAction_, exportAction_, printPreviewAction_, printAction_,
+          printPlateAction_}) {
       action->setEnabled(valid);
     }
     previewTimer_->start();
@@ -216,6 +217,8 @@ void MakerWindow::CreateMenus() {
       file->addAction(QStringLiteral("Print Pre&view…"), this, [this] { PrintPreview(); });
   printAction_ =
       file->addAction(QStringLiteral("&Print…"), QKeySequence::Print, this, [this] { Print(); });
+  printPlateAction_ = file->addAction(QStringLiteral("Print Plate and &Gnomon…"), this,
+                                      [this] { Print(DrawnParts::kPlateAndGnomon); });
   file->addSeparator();
   file->addAction(QStringLiteral("&Quit"), QKeySequence::Quit, this, &QWidget::close);
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
@@ -401,20 +404,24 @@ void MakerWindow::PrintPreview() {
   dialog.exec();
 }
 
-void MakerWindow::Print() {
+void MakerWindow::Print(DrawnParts parts) {
   if (!form_->Valid()) return;
   QPrinter printer(QPrinter::HighResolution);
   QPrintDialog dialog(&printer, this);
-  if (dialog.exec() == QDialog::Accepted) PrintOn(printer);
+  if (dialog.exec() == QDialog::Accepted) PrintOn(printer, parts);
 }
 
-bool MakerWindow::PrintOn(QPrinter& printer) {
+bool MakerWindow::PrintOn(QPrinter& printer, DrawnParts parts) {
   // The last edit's design, even before the preview has caught up.
   if (previewTimer_->isActive()) {
     previewTimer_->stop();
     ShowDesign();
   }
-  const std::optional<DrawnDesign>& shown = preview_->Shown();
+  std::optional<DrawnDesign> plate;
+  if (parts != DrawnParts::kAll && form_->Valid()) {
+    plate = DrawDesign(form_->CurrentDesign(), parts);
+  }
+  const std::optional<DrawnDesign>& shown = parts == DrawnParts::kAll ? preview_->Shown() : plate;
   if (!form_->Valid() || !shown) return false;
   try {
     const QString pdfFile = printer.outputFormat() == QPrinter::PdfFormat

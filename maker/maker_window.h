@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "maker/drawn_design.h"
+
 #include "maker/maker_settings.h"
 
 class QAction;
@@ -47,11 +49,12 @@ class MakerWindow : public QMainWindow {
   bool Export();
   bool ExportTo(const std::string& fileName);
   void PrintPreview();
-  void Print();
-  // Prints the design shown at true size, tiled as the PDF template is; a
-  // printer writing a PDF file writes it through the atomic save. False when
-  // a field is refused or the printing failed (the error display says why).
-  bool PrintOn(QPrinter& printer);
+  void Print(DrawnParts parts = DrawnParts::kAll);
+  // Prints the design shown at true size, tiled as the PDF template is, or
+  // its plate and gnomon alone; a printer writing a PDF file writes it
+  // through the atomic save. False when a field is refused or the printing
+  // failed (the error display says why).
+  bool PrintOn(QPrinter& printer, DrawnParts parts = DrawnParts::kAll);
   void HowToBuild();
   void About();
 
@@ -94,6 +97,7 @@ class MakerWindow : public QMainWindow {
   QAction* exportAction_ = nullptr;
   QAction* printPreviewAction_ = nullptr;
   QAction* printAction_ = nullptr;
+  QAction* printPlateAction_ = nullptr;
 };
 
 }  // namespace maker

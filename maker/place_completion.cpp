@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "options/place_options.h"
 #include "places/place_index.h"
 
 namespace maker {
@@ -16,6 +17,8 @@ namespace {
 
 // As many towns as a list shows without feeling long; typing on narrows it.
 constexpr std::size_t kOfferedTowns = 50;
+// Near names offered for a name no town has, as the tool gives them.
+constexpr std::size_t kNearestTowns = 5;
 
 // Under the field, at least as wide as it and wide enough for the longest
 // town's name with its region and country.
@@ -75,22 +78,39 @@ void PlaceCompletion::IndexRead() {
     field_->setToolTip(QString::fromStdString(failure_));
     return;
   }
-  // Only if the user is still at it.
-  if (field_->hasFocus()) Offer(field_->text());
+  Offer(field_->text());
 }
 
 void PlaceCompletion::Offer(const QString& text) {
-  offered_ = index_->Matches(text.toUtf8().toStdString(), kOfferedTowns);
+  const std::string query = text.toUtf8().toStdString();
+  offered_ = index_->Matches(query, kOfferedTowns);
+  emit Searched(offered_.empty() && !text.trimmed().isEmpty() ? Unmatched(query) : QString());
   QStringList labels;
   for (const places::Place* town : offered_) {
     labels.push_back(QString::fromStdString(places::PlaceLabel(*town)));
   }
   model_->setStringList(labels);
-  if (labels.isEmpty()) {
+  // Only while the user is at it.
+  if (labels.isEmpty() || !field_->hasFocus()) {
     completer_->popup()->hide();
   } else {
     completer_->complete(WholeEntries(*completer_->popup(), labels, *field_));
   }
+}
+
+QString PlaceCompletion::Unmatched(const std::string& query) {
+  for (const std::string& name : index_->NearestNames(query, kNearestTowns)) {
+    const places::Place* town = index_->Best(name);
+    if (town != nullptr && std::find(offered_.begin(), offered_.end(), town) == offered_.end()) {
+      offered_.push_back(town);
+    }
+  }
+  try {
+    options::FindPlace(query);
+  } catch (const places::PlaceSearchFailure& noMatch) {
+    return QString::fromUtf8(noMatch.what());
+  }
+  return {};
 }
 
 void PlaceCompletion::Choose(const QString& label) {

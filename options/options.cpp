@@ -61,7 +61,8 @@ const OptionRow kOptions[] = {
     {"place", 0, "NAME", OptionGroup::Site, InDesign::Yes,
      "the latitude, longitude and time zone of the town\nNAME, from the gazetteer: the most populous town\n"
      "of that name, else the most populous whose name\nbegins with it; NAME, REGION or NAME, COUNTRY\n"
-     "narrows it (Portland, Maine); says on standard\nerror which town it took",
+     "narrows it, by name or code, the region first\n(Portland, Maine; Portland, ME; Paris, US); says\n"
+     "on standard error which town it took",
      "", [](State& s, Value v) { s.place = PlaceNameValue(v, "--place"); }, nullptr, nullptr, {},
      {}, {}, "place-label"},
     {"places", 0, "QUERY", OptionGroup::Site, InDesign::No,

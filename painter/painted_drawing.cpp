@@ -71,6 +71,7 @@ double DistanceToSegment(const QLineF& line, double x, double y) {
 void PaintedDrawing::AddLine(double startX, double startY, double endX, double endY) {
   lines_.append(QLineF(startX, startY, endX, endY));
   Remember(lines_.back());
+  inked_.AddLine(startX, startY, endX, endY);
   extent_.Include(startX, startY);
   extent_.Include(endX, endY);
 }
@@ -78,6 +79,7 @@ void PaintedDrawing::AddLine(double startX, double startY, double endX, double e
 void PaintedDrawing::AddSubHourLine(double startX, double startY, double endX, double endY) {
   subHourLines_.append(QLineF(startX, startY, endX, endY));
   Remember(subHourLines_.back());
+  inked_.AddLine(startX, startY, endX, endY);
   extent_.Include(startX, startY);
   extent_.Include(endX, endY);
 }
@@ -86,11 +88,14 @@ void PaintedDrawing::AddArc(double centreX, double centreY, double radius, doubl
                             double endAngle) {
   const double sweep = drawing::CounterClockwiseSweep(startAngle, endAngle);
   AddArcTo(arcs_, centreX, centreY, radius, startAngle, sweep);
+  inked_.AddArc(centreX, centreY, radius, startAngle, sweep);
   extent_.IncludeArc(centreX, centreY, radius, startAngle, sweep);
 }
 
 void PaintedDrawing::AddText(const std::string& text, double rotation, double x, double y) {
   texts_.push_back({QString::fromStdString(text), rotation, x, y});
+  inked_.AddText(TextWidth(texts_.back().text, drawing::kTextHeight), drawing::kTextHeight,
+                 rotation, x, y);
   extent_.IncludeText(text, drawing::kTextHeight, rotation, x, y);
 }
 
@@ -98,6 +103,7 @@ void PaintedDrawing::AddMarkLine(drawing::MarkKind kind, double startX, double s
                                  double endX, double endY) {
   markLines_[Index(kind)].append(QLineF(startX, startY, endX, endY));
   Remember(markLines_[Index(kind)].back());
+  inked_.AddLine(startX, startY, endX, endY);
   extent_.Include(startX, startY);
   extent_.Include(endX, endY);
 }
@@ -105,12 +111,15 @@ void PaintedDrawing::AddMarkLine(drawing::MarkKind kind, double startX, double s
 void PaintedDrawing::AddMarkCircle(drawing::MarkKind kind, double centreX, double centreY,
                                    double radius) {
   AddArcTo(markCircles_[Index(kind)], centreX, centreY, radius, 0, 360);
+  inked_.AddArc(centreX, centreY, radius, 0, 360);
   extent_.IncludeArc(centreX, centreY, radius, 0, 360);
 }
 
 void PaintedDrawing::AddMarkText(drawing::MarkKind kind, const std::string& text,
                                  double rotation, double x, double y) {
   markTexts_[Index(kind)].push_back({QString::fromStdString(text), rotation, x, y});
+  inked_.AddText(TextWidth(markTexts_[Index(kind)].back().text, drawing::kMarkTextHeight),
+                 drawing::kMarkTextHeight, rotation, x, y);
   extent_.IncludeText(text, drawing::kMarkTextHeight, rotation, x, y);
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "drawing/drawing_extent.h"
+#include "drawing/inked_area.h"
 #include "drawing/drawing_sink.h"
 #include "drawing/face_points.h"
 #include "drawing/line_meaning.h"
@@ -70,6 +71,9 @@ class PaintedDrawing : public drawing::DrawingSink {
   // units) on every side as large as it fits, centred.
   static QTransform FittedTransform(drawing::DrawingExtent box, const QRectF& target,
                                     double margin = drawing::kPictureMargin);
+  // Where it puts ink, for a template to leave out the pages it does not
+  // reach.
+  const drawing::InkedArea& Inked() const { return inked_; }
 
   // Maps drawing units (y up) onto `target`, in the painter's coordinates:
   // the extent with the pictures' margin as large as it fits, centred.
@@ -103,6 +107,7 @@ class PaintedDrawing : public drawing::DrawingSink {
 
   drawing::DrawingExtent extent_;
   std::optional<drawing::FacePoints> face_;
+  drawing::InkedArea inked_;
   bool meaningful_ = false;
   std::vector<drawing::LineMeaning> meanings_;
   std::vector<MeantLine> meantLines_;

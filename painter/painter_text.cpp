@@ -19,6 +19,10 @@ QFont TextFont() {
   return font;
 }
 
+double TextWidth(const QString& text, double height) {
+  return QFontMetricsF(TextFont()).horizontalAdvance(text) * height / kReferencePixels;
+}
+
 void PaintText(QPainter& painter, const QString& text, double height, double rotation, double x,
                double y, bool centred) {
   const QTransform base = painter.worldTransform();

@@ -11,6 +11,10 @@ namespace painter {
 // PaintText scales to the text's height.
 QFont TextFont();
 
+// How far `text` in TextFont() at `height` advances, in the units of
+// `height`.
+double TextWidth(const QString& text, double height);
+
 // `text` in TextFont() at `height` (its font size, in the painter's units
 // with y up), its baseline through (x, y) turned counter-clockwise by
 // `rotation` degrees; starting there, or centred there when `centred`.

@@ -3,9 +3,11 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <algorithm>
 #include <stdexcept>
 
 #include "drawing/ink.h"
+#include "drawing/inked_area.h"
 #include "drawing/page_furniture.h"
 #include "drawing/tile_layout.h"
 #include "painter/ink_colour.h"
@@ -79,7 +81,12 @@ void PaintKey(QPainter& painter, const drawing::AssemblyKey& key) {
   painter.fillRect(RectOf(key.shaded), ColourOf(drawing::kKeyShade));
   painter.setPen(QPen(ColourOf(drawing::kFurnitureInk), drawing::kKeyLineWidth));
   for (const drawing::AssemblyKey::Cell& cell : key.cells) {
-    painter.drawRect(RectOf(cell.box));
+    const QRectF box = RectOf(cell.box);
+    painter.drawRect(box);
+    if (cell.leftOut) {
+      painter.drawLine(box.topLeft(), box.bottomRight());
+      painter.drawLine(box.bottomLeft(), box.topRight());
+    }
     Write(painter, cell.name);
   }
 }
@@ -136,17 +143,19 @@ int PrintTrueSize(const PaintedDrawing& drawing, QPagedPaintDevice& device,
   const QTransform onPaper = PageTransform(device);
   const Strokes strokes = PrintedStrokes(gnomonLength);
   const double scale = drawing::PointsPerUnit(gnomonLength);
+  const std::vector<bool> printed = drawing::PrintedPages(layout, drawing.Inked(), scale);
   for (int row = 0; row < layout.rows; ++row) {
     for (int column = 0; column < layout.columns; ++column) {
+      if (!printed[static_cast<std::size_t>(row * layout.columns + column)]) continue;
       if (row > 0 || column > 0) device.newPage();
       painter.setWorldTransform(onPaper);
       PaintTile(painter, drawing, layout, strokes, scale, column, row);
       painter.setFont(TextFont());
-      PaintFurniture(painter, drawing::FurnitureOfPage(layout, paper, column, row));
+      PaintFurniture(painter, drawing::FurnitureOfPage(layout, paper, printed, column, row));
     }
   }
   painter.end();
-  return layout.Pages();
+  return static_cast<int>(std::count(printed.begin(), printed.end(), true));
 }
 
 }  // namespace painter

@@ -75,12 +75,14 @@ void DrawArcCurves(PageContent& page, const Placement& at, double centreX, doubl
 
 void PdfDocument::AddLine(double startX, double startY, double endX, double endY) {
   lines_.push_back({startX, startY, endX, endY});
+  inked_.AddLine(startX, startY, endX, endY);
   extent_.Include(startX, startY);
   extent_.Include(endX, endY);
 }
 
 void PdfDocument::AddSubHourLine(double startX, double startY, double endX, double endY) {
   subHourLines_.push_back({startX, startY, endX, endY});
+  inked_.AddLine(startX, startY, endX, endY);
   extent_.Include(startX, startY);
   extent_.Include(endX, endY);
 }
@@ -89,18 +91,21 @@ void PdfDocument::AddArc(double centreX, double centreY, double radius, double s
                          double endAngle) {
   const double sweep = drawing::CounterClockwiseSweep(startAngle, endAngle);
   arcs_.push_back({centreX, centreY, radius, startAngle, sweep});
+  inked_.AddArc(centreX, centreY, radius, startAngle, sweep);
   extent_.IncludeArc(centreX, centreY, radius, startAngle, sweep);
 }
 
 void PdfDocument::AddText(const std::string& text, double rotation, double x, double y) {
   const std::string ascii = ShownText(text);
   texts_.push_back({ascii, rotation, x, y});
+  inked_.AddText(TextWidth(ascii, drawing::kTextHeight), drawing::kTextHeight, rotation, x, y);
   extent_.IncludeText(ascii, drawing::kTextHeight, rotation, x, y);
 }
 
 void PdfDocument::AddMarkLine(drawing::MarkKind kind, double startX, double startY, double endX,
                               double endY) {
   markLines_.push_back({kind, {startX, startY, endX, endY}});
+  inked_.AddLine(startX, startY, endX, endY);
   extent_.Include(startX, startY);
   extent_.Include(endX, endY);
 }
@@ -108,6 +113,7 @@ void PdfDocument::AddMarkLine(drawing::MarkKind kind, double startX, double star
 void PdfDocument::AddMarkCircle(drawing::MarkKind kind, double centreX, double centreY,
                                 double radius) {
   markCircles_.push_back({kind, centreX, centreY, radius});
+  inked_.AddArc(centreX, centreY, radius, 0, 360);
   extent_.IncludeArc(centreX, centreY, radius, 0, 360);
 }
 
@@ -115,6 +121,8 @@ void PdfDocument::AddMarkText(drawing::MarkKind kind, const std::string& text, d
                               double x, double y) {
   const std::string ascii = ShownText(text);
   markTexts_.push_back({kind, {ascii, rotation, x, y}});
+  inked_.AddText(TextWidth(ascii, drawing::kMarkTextHeight), drawing::kMarkTextHeight, rotation,
+                 x, y);
   extent_.IncludeText(ascii, drawing::kMarkTextHeight, rotation, x, y);
 }
 
@@ -226,6 +234,13 @@ void PdfDocument::DrawKey(PageContent& page, const drawing::AssemblyKey& key) co
   page.LineWidth(drawing::kKeyLineWidth);
   for (const drawing::AssemblyKey::Cell& cell : key.cells) {
     Rectangle(page, cell.box);
+    if (cell.leftOut) {
+      const drawing::PageRectangle& box = cell.box;
+      page.MoveTo(box.x, box.y);
+      page.LineTo(box.x + box.width, box.y + box.height);
+      page.MoveTo(box.x, box.y + box.height);
+      page.LineTo(box.x + box.width, box.y);
+    }
     page.Stroke();
     Write(page, cell.name);
   }
@@ -234,13 +249,16 @@ void PdfDocument::DrawKey(PageContent& page, const drawing::AssemblyKey& key) co
 std::string PdfDocument::Bytes() const {
   const drawing::TileLayout layout =
       drawing::LayOutTiles(drawing::ExtentOnPaper(extent_, gnomonLength_), paper_);
+  const std::vector<bool> printed =
+      drawing::PrintedPages(layout, inked_, drawing::PointsPerUnit(gnomonLength_));
   PdfFile file;
   for (int row = 0; row < layout.rows; ++row) {
     for (int column = 0; column < layout.columns; ++column) {
+      if (!printed[static_cast<std::size_t>(row * layout.columns + column)]) continue;
       PageContent page;
       DrawTile(page, layout, column, row);
       const drawing::PageFurniture furniture =
-          drawing::FurnitureOfPage(layout, paper_, column, row);
+          drawing::FurnitureOfPage(layout, paper_, printed, column, row);
       DrawJoins(page, furniture);
       DrawFooter(page, furniture);
       file.AddPage(layout.sheet, page.Stream());

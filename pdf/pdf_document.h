@@ -6,6 +6,7 @@
 
 #include "drawing/drawing_document.h"
 #include "drawing/drawing_extent.h"
+#include "drawing/inked_area.h"
 #include "drawing/page_furniture.h"
 #include "drawing/paper.h"
 #include "drawing/print_length.h"
@@ -75,6 +76,8 @@ class PdfDocument : public drawing::DrawingDocument {
   drawing::PrintLength gnomonLength_;
   drawing::Paper paper_;
   drawing::DrawingExtent extent_;
+  // Where the drawing puts ink, to leave out the pages it does not reach.
+  drawing::InkedArea inked_;
   std::vector<Line> lines_;
   std::vector<Line> subHourLines_;
   std::vector<Arc> arcs_;

@@ -19,6 +19,8 @@ struct GazetteerFunctions {
         region(library.Function<decltype(&geonames_city_get_state)>("geonames_city_get_state")),
         country(
             library.Function<decltype(&geonames_city_get_country)>("geonames_city_get_country")),
+        countryCode(library.Function<decltype(&geonames_city_get_country_code)>(
+            "geonames_city_get_country_code")),
         zone(library.Function<decltype(&geonames_city_get_timezone)>(
             "geonames_city_get_timezone")),
         latitude(library.Function<decltype(&geonames_city_get_latitude)>(
@@ -29,7 +31,7 @@ struct GazetteerFunctions {
             "geonames_city_get_population")) {}
 
   bool Complete() const {
-    return count && city && free && name && region && country && zone && latitude &&
+    return count && city && free && name && region && country && countryCode && zone && latitude &&
            longitude && population;
   }
 
@@ -39,6 +41,7 @@ struct GazetteerFunctions {
   decltype(&geonames_city_get_name) name;
   decltype(&geonames_city_get_state) region;
   decltype(&geonames_city_get_country) country;
+  decltype(&geonames_city_get_country_code) countryCode;
   decltype(&geonames_city_get_timezone) zone;
   decltype(&geonames_city_get_latitude) latitude;
   decltype(&geonames_city_get_longitude) longitude;
@@ -65,10 +68,14 @@ std::vector<Place> ReadGazetteer(const char* soname) {
     towns.push_back({TextOrEmpty(gazetteer.name(city)), TextOrEmpty(gazetteer.region(city)),
                      TextOrEmpty(gazetteer.country(city)), TextOrEmpty(gazetteer.zone(city)),
                      gazetteer.latitude(city), gazetteer.longitude(city),
-                     gazetteer.population(city)});
+                     gazetteer.population(city), TextOrEmpty(gazetteer.countryCode(city))});
     gazetteer.free(city);
   }
   return towns;
+}
+
+std::string GazetteerFile(const char* soname) {
+  return platform::SharedLibrary(soname).Path();
 }
 
 }  // namespace places

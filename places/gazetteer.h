@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "places/place.h"
@@ -15,5 +16,9 @@ inline constexpr const char* kGazetteerLibrary = "libgeonames.so.0";
 // searches no place never loads it (nor GObject under it). Throws
 // PlaceSearchFailure, with the loader's words, when it cannot be opened.
 std::vector<Place> ReadGazetteer(const char* soname = kGazetteerLibrary);
+
+// The file the loader opens for the gazetteer `soname`; empty when it
+// cannot be opened.
+std::string GazetteerFile(const char* soname = kGazetteerLibrary);
 
 }  // namespace places

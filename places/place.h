@@ -18,6 +18,8 @@ struct Place {
   double latitude = 0;
   double longitude = 0;
   std::uint32_t population = 0;
+  // The country's ISO 3166 code, such as "AU".
+  std::string countryCode;
 };
 
 // "Adelaide, South Australia, Australia": the name, the region when there

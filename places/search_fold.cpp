@@ -88,6 +88,26 @@ class FoldedText {
   bool pendingSpace_ = false;
 };
 
+// Letters that Unicode does not decompose into a base letter and a mark,
+// spelled as a person without them on the keyboard types them: "Tromso"
+// finds Tromsø, "Lodz" Łódź. Case is folded before, so each is lower case.
+struct Spelled {
+  char32_t letter;
+  const char* ascii;
+};
+constexpr Spelled kUndecomposed[] = {
+    {U'\u00f8', "o"},  {U'\u0142', "l"}, {U'\u00e6', "ae"}, {U'\u0153', "oe"},
+    {U'\u00df', "ss"}, {U'\u0111', "d"}, {U'\u00f0', "d"},  {U'\u00fe', "th"},
+    {U'\u0131', "i"},  {U'\u0127', "h"}, {U'\u0167', "t"},
+};
+
+const char* SpelledInAscii(char32_t c) {
+  for (const Spelled& spelled : kUndecomposed) {
+    if (spelled.letter == c) return spelled.ascii;
+  }
+  return nullptr;
+}
+
 bool IsAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(),
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -122,6 +142,10 @@ std::string SearchFold(std::string_view text) {
     if (tables.IsMark(c) || IsDropped(c)) continue;
     if (!tables.IsLetterOrDigit(c)) {
       folded.Separate();
+      continue;
+    }
+    if (const char* ascii = SpelledInAscii(c)) {
+      folded.BeforeCharacter().append(ascii);
       continue;
     }
     tables.Append(c, folded.BeforeCharacter());

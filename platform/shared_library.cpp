@@ -1,6 +1,7 @@
 #include "platform/shared_library.h"
 
 #include <dlfcn.h>
+#include <link.h>
 
 namespace platform {
 
@@ -22,6 +23,12 @@ SharedLibrary::SharedLibrary(const std::string& soname)
 
 SharedLibrary::~SharedLibrary() {
   if (handle_) dlclose(handle_);
+}
+
+std::string SharedLibrary::Path() const {
+  link_map* map = nullptr;
+  if (!handle_ || dlinfo(handle_, RTLD_DI_LINKMAP, &map) != 0 || map == nullptr) return {};
+  return map->l_name;
 }
 
 void* SharedLibrary::Address(const char* name) {

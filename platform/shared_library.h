@@ -20,6 +20,9 @@ class SharedLibrary {
   // Why the library could not be opened or a function not found: the
   // loader's own words.
   const std::string& Failure() const { return failure_; }
+  // The file the loader opened for it, as found on its search path; empty
+  // when the library is not open.
+  std::string Path() const;
 
   // The function `name` as the pointer type `F`, or null (and Failure() says
   // why) when the library is not open or lacks it.

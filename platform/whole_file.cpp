@@ -12,9 +12,13 @@
 namespace platform {
 namespace {
 
-bool IsRegularFile(int fd) {
+// Whether `fd` is a regular file; room for its bytes is made in `bytes`
+// at once, so that a large file is not copied as the text grows.
+bool IsRegularFile(int fd, std::string& bytes) {
   struct stat info {};
-  return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  bytes.reserve(static_cast<std::size_t>(info.st_size));
+  return true;
 }
 
 }  // namespace
@@ -27,7 +31,7 @@ WholeFile ReadWholeFile(const std::string& path) {
     return {missing ? WholeFile::Status::kMissing : WholeFile::Status::kUnreadable, {}};
   }
   WholeFile file{WholeFile::Status::kRead, {}};
-  if (!IsRegularFile(fd.get()) || ReadAll(fd.get(), file.bytes) != 0) {
+  if (!IsRegularFile(fd.get(), file.bytes) || ReadAll(fd.get(), file.bytes) != 0) {
     return {WholeFile::Status::kUnreadable, {}};
   }
   return file;

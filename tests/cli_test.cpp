@@ -163,11 +163,11 @@ TEST_F(Tool, PrintsHelpAndVersionOnStandardOutput) {
   EXPECT_EQ(run.err, "");
 }
 
-TEST_F(Tool, IsDescribedInTheReadmeAsItPrintsItsHelp) {
-  const std::string readme = ReadFile(ZRD_TEST_DATA "/../../README.md");
+TEST_F(Tool, IsDescribedInItsPageAsItPrintsItsHelp) {
+  const std::string page = ReadFile(ZRD_TEST_DATA "/../../docs/tool.md");
   const ToolRun run = RunTool({"--help"});
-  EXPECT_NE(readme.find("```\n" + run.out + "```\n"), std::string::npos)
-      << "README.md should show the usage as --help prints it:\n"
+  EXPECT_NE(page.find("```\n" + run.out + "```\n"), std::string::npos)
+      << "docs/tool.md should show the usage as --help prints it:\n"
       << run.out;
 }
 

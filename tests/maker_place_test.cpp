@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QCompleter>
 #include <QLineEdit>
 #include <QTest>
@@ -87,6 +89,42 @@ TEST_F(MakerPlace, OffersTheTownsAsTheNameIsTypedAndFillsTheSiteOfTheOneChosen) 
   EXPECT_EQ(ValueOf(typedOver, "lat"), "-34.92866");
   EXPECT_EQ(ValueOf(typedOver, "zone"), "Australia/Adelaide");
   EXPECT_EQ(ValueOf(typedOver, "place"), "");
+}
+
+TEST_F(MakerPlace, SaysWhenNoTownHasTheNameAndOffersTheNearest) {
+  maker::MakerWindow& window = OpenWindow();
+  window.show();
+  Offered(QStringLiteral("adelaide"));
+  ChooseFirst();
+  Find<QCheckBox>("SummerTime")->setChecked(true);
+  ASSERT_TRUE(window.Form().Valid());
+  // A name misspelt after a town was chosen: said under the field, and the
+  // form refused, so that Adelaide's site does not pass for Kathmandu's.
+  QAbstractItemModel* nearest = Offered(QStringLiteral("Kathmadu"));
+  const QString noMatch =
+      QStringLiteral("no place matches \"Kathmadu\"; the nearest names: Kathmandu");
+  QLabel* message = Find<QLabel>("PlaceMessage");
+  EXPECT_TRUE(message->isVisible());
+  EXPECT_EQ(message->text(), noMatch);
+  EXPECT_FALSE(window.Form().Valid());
+  EXPECT_EQ(window.Form().Refusal("place"), noMatch);
+  ASSERT_GE(nearest->rowCount(), 1);
+  EXPECT_EQ(nearest->index(0, 0).data().toString(),
+            QStringLiteral("Kathmandu, Bagmati Province, Nepal"));
+  ChooseFirst();
+  EXPECT_FALSE(message->isVisible());
+  // Kathmandu keeps no summer time: Adelaide's is not kept for it.
+  EXPECT_FALSE(Find<QCheckBox>("SummerTime")->isChecked());
+  EXPECT_TRUE(window.Form().Valid());
+  EXPECT_EQ(ValueOf(window.Form().CurrentDesign(), "zone"), "Asia/Kathmandu");
+
+  // A name near none, then the field cleared: a design without a town.
+  Type("Place", QStringLiteral("Qqqxzz"));
+  EXPECT_EQ(message->text(), QStringLiteral("no place matches \"Qqqxzz\""));
+  EXPECT_FALSE(window.Form().Valid());
+  Type("Place", QString());
+  EXPECT_FALSE(message->isVisible());
+  EXPECT_TRUE(window.Form().Valid());
 }
 
 TEST_F(MakerPlace, ShowsADesignsPlaceAsItsLabelAndGivesItBack) {

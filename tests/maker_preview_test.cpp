@@ -410,4 +410,33 @@ TEST_F(MakerPreview, PrintingToAPdfFileLaysOutTheTemplate) {
   EXPECT_NEAR(bar.length * 72.0 / 254, 100 * kPointsPerMm, 0.2 * kPointsPerMm);
 }
 
+// The plate and gnomon alone: the dial as printed in full, without the
+// tables beside it (the hour lines' angles, the correction table).
+TEST_F(MakerPreview, PrintsThePlateAndGnomonWithoutTheTables) {
+  if (!HavePoppler()) GTEST_SKIP() << "poppler-utils missing";
+  OpenWindow().Form().Show(
+      {{"lat", "51:32:0"}, {"long", "0"}, {"zone", "0"}, {"eot-table", "true"}});
+  const auto printed = [this](maker::DrawnParts parts, const char* name) {
+    const std::string file = folder_.File(name);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(file));
+    EXPECT_TRUE(window_->PrintOn(printer, parts));
+    std::string text;
+    for (std::size_t page = 1; page <= PageSizes(file).size(); ++page) {
+      text += PageText(file, static_cast<int>(page));
+    }
+    return text;
+  };
+  const std::string all = printed(maker::DrawnParts::kAll, "all.pdf");
+  const std::string plate = printed(maker::DrawnParts::kPlateAndGnomon, "plate.pdf");
+  for (const char* table : {"Add to dial time", "Jan 15", "4 am"}) {
+    EXPECT_NE(all.find(table), std::string::npos) << table;
+    EXPECT_EQ(plate.find(table), std::string::npos) << table;
+  }
+  for (const char* part : {"12\n", "Assembly (", "must measure exactly 100 mm"}) {
+    EXPECT_NE(plate.find(part), std::string::npos) << part;
+  }
+}
+
 }  // namespace

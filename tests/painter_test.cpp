@@ -9,9 +9,12 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QRect>
+#include <algorithm>
 #include <optional>
+#include <regex>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "design/dials/dial_options.h"
 #include "painted_design.h"
@@ -113,14 +116,32 @@ TEST_P(TrueSizePrint, PrintsTheCheckBarAtItsLengthAndPlace) {
   }
 }
 
-// Every page is named as the template names it, the key only on the first.
+// The names of pages a page bears, its own and its neighbours' on the
+// overlap lines ("B2", "C2"), in order: two readers read the page's texts
+// in different orders.
+std::vector<std::string> PageNames(const std::string& text) {
+  static const std::regex kName("\\b[A-Z]{1,2}[0-9]{1,3}\\b");
+  std::vector<std::string> names;
+  for (auto at = std::sregex_iterator(text.begin(), text.end(), kName);
+       at != std::sregex_iterator(); ++at) {
+    names.push_back(at->str());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Every page is named as the template names it, the key only on the first;
+// the pages the template leaves out, blank, are left out too.
 TEST_P(TrueSizePrint, NamesThePagesAsTheTemplateDoes) {
   for (int page = 1; page <= pages_; ++page) {
     const std::string printed = PageText(printed_, page);
     const std::string expected = PageText(template_, page);
+    EXPECT_EQ(PageNames(printed), PageNames(expected)) << "page " << page;
+    EXPECT_FALSE(PageNames(printed).empty()) << "page " << page << "\n" << printed;
     for (const std::string& words :
          {std::string("page ") + std::to_string(page) + " of " + std::to_string(pages_),
-          std::string("Assembly ("), std::string("overlap: lay the left edge of page"),
+          std::string("Assembly ("), std::string("X: not printed"),
+          std::string("overlap: lay the left edge of page"),
           std::string("this bar must measure exactly")}) {
       EXPECT_EQ(printed.find(words) != std::string::npos,
                 expected.find(words) != std::string::npos)

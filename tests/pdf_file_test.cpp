@@ -13,6 +13,7 @@
 #include "pdf/page_content.h"
 #include "pdf/pdf_document.h"
 #include "pdf/pdf_number.h"
+#include "drawing/inked_area.h"
 #include "drawing/tile_layout.h"
 
 namespace {
@@ -108,6 +109,68 @@ TEST(TileLayout, CoversTheDrawingWithTheFewestPages) {
     // Centred: as much of the covered area to the left of the drawing as right.
     const double spareWidth = layout.columns * layout.StepX() + layout.overlap - c.width;
     EXPECT_NEAR(-c.width / 3 - layout.left, spareWidth / 2, 1e-9);
+  }
+}
+
+// A page is printed when something drawn shows in its content area, the
+// first page always; a line's or an arc's box reaching a page is no ink on
+// it.
+TEST(PrintedPages, LeavesOutThePagesNothingDrawnReachesButTheFirst) {
+  // Two by two pages, one point to a unit.
+  const drawing::TileLayout layout = drawing::LayOutTiles(Box(900, 1200), drawing::Paper::A4);
+  ASSERT_EQ(layout.columns, 2);
+  ASSERT_EQ(layout.rows, 2);
+  struct Spots {
+    // Well inside the pages of each column and row.
+    double x[2];
+    double y[2];
+    // The lower left corner of B1, and the middle of the strip all four
+    // pages share.
+    double cornerX, cornerY, sharedX, sharedY;
+  };
+  const Spots at{{layout.left + 100, layout.left + layout.StepX() + 100},
+                 {layout.top - 100, layout.top - layout.StepY() - 100},
+                 layout.left + layout.StepX(),
+                 layout.top - layout.contentHeight,
+                 layout.left + layout.StepX() + layout.overlap / 2,
+                 layout.top - layout.contentHeight + layout.overlap / 2};
+  struct Case {
+    const char* drawn;
+    void (*draw)(drawing::InkedArea&, const Spots&);
+    std::vector<bool> printed;
+  };
+  const Case cases[] = {
+      {"nothing", [](drawing::InkedArea&, const Spots&) {}, {true, false, false, false}},
+      {"a line on B2 alone",
+       [](drawing::InkedArea& ink, const Spots& at) {
+         ink.AddLine(at.x[1], at.y[1], at.x[1] + 10, at.y[1] - 10);
+       },
+       {true, false, false, true}},
+      {"a dot on the strip the four pages share",
+       [](drawing::InkedArea& ink, const Spots& at) {
+         ink.AddLine(at.sharedX, at.sharedY, at.sharedX + 1, at.sharedY + 1);
+       },
+       {true, true, true, true}},
+      {"a line round B1's corner",
+       [](drawing::InkedArea& ink, const Spots& at) {
+         ink.AddLine(at.cornerX - 150, at.cornerY + 30, at.cornerX + 30, at.cornerY - 150);
+       },
+       {true, false, true, true}},
+      {"a text on B1",
+       [](drawing::InkedArea& ink, const Spots& at) { ink.AddText(20, 12, 0, at.x[1], at.y[0]); },
+       {true, true, false, false}},
+      // A quarter circle on A2, whose whole circle would reach B2 and A1.
+      {"an arc on A2",
+       [](drawing::InkedArea& ink, const Spots& at) {
+         ink.AddArc(at.x[0], at.y[1], at.cornerX - at.x[0] + 20, 180, 90);
+       },
+       {true, false, true, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.drawn);
+    drawing::InkedArea ink;
+    c.draw(ink, at);
+    EXPECT_EQ(drawing::PrintedPages(layout, ink, 1), c.printed);
   }
 }
 

@@ -26,6 +26,9 @@ struct PaperCase {
   double checkMm;
   const char* checkText;
   bool onePage;
+  // A wall facing this way, whose template has pages the drawing leaves
+  // blank.
+  const char* facing = nullptr;
 };
 
 const PaperCase kPapers[] = {
@@ -34,17 +37,22 @@ const PaperCase kPapers[] = {
     {"letter", "4in", {612, 792}, 101.6, "4 in", false},
     {"letter", "0.8in", {612, 792}, 101.6, "4 in", true},
     {"a3", "9cm", {841.89, 1190.55}, 100, "100 mm", false},
+    {"a4", "150mm", {595.28, 841.89}, 100, "100 mm", false, "160"},
 };
 
-void PrintTo(const PaperCase& c, std::ostream* out) { *out << c.paper << " " << c.gnomonLength; }
+void PrintTo(const PaperCase& c, std::ostream* out) {
+  *out << c.paper << " " << c.gnomonLength << (c.facing ? " wall" : "");
+}
 
 class PdfTemplate : public ::testing::TestWithParam<PaperCase> {
  protected:
   void SetUp() override {
     if (!HavePoppler()) GTEST_SKIP() << "poppler-utils missing";
     const PaperCase& c = GetParam();
-    const ToolRun run = RunTool({"--pdf=" + pdf_, std::string("--paper=") + c.paper,
-                                 std::string("--gnomon-length=") + c.gnomonLength});
+    std::vector<std::string> args = {"--pdf=" + pdf_, std::string("--paper=") + c.paper,
+                                     std::string("--gnomon-length=") + c.gnomonLength};
+    if (c.facing) args.push_back(std::string("--facing=") + c.facing);
+    const ToolRun run = RunTool(args);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     sizes_ = PageSizes(pdf_);
     ASSERT_FALSE(sizes_.empty());
@@ -67,19 +75,41 @@ TEST_P(PdfTemplate, EveryPageHasThePapersExactSize) {
 
 // The key on the first page names the grid; every page is named in it, in
 // reading order, and says what its check bar must measure.
+// The pages printed keep their names in the grid, in its order; a page
+// left out (blank) is crossed out in the key, and only the wall's template
+// has such pages.
 TEST_P(PdfTemplate, NamesEveryPageInTheGridTheKeyShows) {
   const std::string first = PageText(pdf_, 1);
   const std::size_t key = first.find("Assembly (");
   ASSERT_NE(key, std::string::npos) << first;
   int columns = 0;
   int rows = 0;
-  ASSERT_EQ(std::sscanf(first.c_str() + key, "Assembly (%d x %d pages)", &columns, &rows), 2);
-  ASSERT_EQ(sizes_.size(), std::size_t(columns * rows));
-  for (int page = 1; page <= columns * rows; ++page) {
+  ASSERT_EQ(std::sscanf(first.c_str() + key, "Assembly (%d x %d", &columns, &rows), 2);
+  const bool leftOut = first.find("; X: not printed):", key) != std::string::npos;
+  EXPECT_EQ(leftOut, GetParam().facing != nullptr);
+  if (leftOut) {
+    EXPECT_LT(sizes_.size(), std::size_t(columns * rows));
+  } else {
+    EXPECT_EQ(sizes_.size(), std::size_t(columns * rows));
+  }
+  const auto nameInGrid = [columns](int cell) {
+    return std::string(1, static_cast<char>('A' + cell % columns)) +
+           std::to_string(cell / columns + 1);
+  };
+  int cell = -1;
+  for (int page = 1; page <= static_cast<int>(sizes_.size()); ++page) {
     const std::string text = PageText(pdf_, page);
-    const std::string name = std::string(1, static_cast<char>('A' + (page - 1) % columns)) +
-                             std::to_string((page - 1) / columns + 1);
-    EXPECT_NE(text.find(name + "\n"), std::string::npos) << "page " << page << ":\n" << text;
+    // The next name in the grid's order that the page bears.
+    do {
+      ++cell;
+    } while (cell < columns * rows && text.find(nameInGrid(cell) + "\n") == std::string::npos);
+    EXPECT_LT(cell, columns * rows) << "page " << page << " bears no name in the grid:\n" << text;
+    if (page == 1) {
+      EXPECT_EQ(cell, 0);
+    }
+    EXPECT_NE(text.find("page " + std::to_string(page) + " of " + std::to_string(sizes_.size())),
+              std::string::npos)
+        << text;
     EXPECT_NE(text.find(std::string("must measure exactly ") + GetParam().checkText),
               std::string::npos)
         << text;

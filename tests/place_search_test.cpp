@@ -42,6 +42,18 @@ TEST(PlaceSearch, FindsEachTownAsAPersonThereTypesIt) {
        "America/New_York"},
       {"Portland, Oregon", "Portland", "United States of America", 45.5235, -122.6762,
        "America/Los_Angeles"},
+      // Letters that carry no separable accent, typed without it or with.
+      {"Tromso", "Tromsø", "Norway", 69.6489, 18.9551, "Europe/Oslo"},
+      {"Łódź", "Lodz", "Poland", 51.7706, 19.4739, "Europe/Warsaw"},
+      // A country's ISO code; a region's code, tried before a country's.
+      {"Paris, US", "Paris", "United States of America", 33.6609, -95.5555, "America/Chicago"},
+      {"Paris, fr", "Paris", "France", 48.8534, 2.3488, "Europe/Paris"},
+      {"Portland, US", "Portland", "United States of America", 45.5235, -122.6762,
+       "America/Los_Angeles"},
+      {"Portland, ME", "Portland", "United States of America", 43.6574, -70.2589,
+       "America/New_York"},
+      {"Podgorica, ME", "Podgorica", "Montenegro", 42.4411, 19.2636, "Europe/Podgorica"},
+      {"Sydney, NSW", "Sydney", "Australia", -33.8678, 151.2073, "Australia/Sydney"},
       // Nothing but the beginning of a name: the most populous that has it.
       {"Kathm", "Kathmandu", "Nepal", 27.7017, 85.3206, "Asia/Kathmandu"},
   };
@@ -98,6 +110,9 @@ TEST(SearchFold, IgnoresCaseAccentsAndPunctuationOnBothSides) {
       {"München", "munchen"},     {"Straße", "strasse"},     {"St. John's", "st johns"},
       {"St John’s", "st johns"},  {"  Winston-Salem ", "winston salem"},
       {"Reykjavík", "reykjavik"}, {"Ｔｏｋｙｏ", "tokyo"},
+      {"Tromsø", "tromso"},       {"ŁÓDŹ", "lodz"},          {"Ærøskøbing", "aeroskobing"},
+      {"Œuvre", "oeuvre"},        {"Đakovo", "dakovo"},      {"Þórshöfn", "thorshofn"},
+      {"Kırşehir", "kirsehir"},
   };
   for (const auto& [text, folded] : same) EXPECT_EQ(places::SearchFold(text), folded) << text;
 }

@@ -37,6 +37,9 @@ struct DialOptions {
   std::optional<drawing::PrintLength> gnomonLength;
   // The face the dial lies on; none is the level dial.
   std::optional<DialPlane> plane;
+  // The tables beside the plate: the hour lines' angles and the correction
+  // table. A print of the plate and gnomon alone leaves them out.
+  bool tables = true;
 };
 
 }  // namespace design

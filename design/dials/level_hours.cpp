@@ -72,6 +72,7 @@ void DrawHourLines(drawing::DrawingSink& sink, double latitude, double longitude
 
   // The angle table beside the drawing: a row per clock hour, 0.1 apart,
   // a hidden hour's row left empty.
+  if (!options.tables) return;
   for (int i = 0; i < kHours; ++i) {
     if (!HourShown[i]) continue;
     const double rowY = 1.5 - 0.1 * i;

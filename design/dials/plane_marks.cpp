@@ -152,7 +152,7 @@ std::vector<std::string> DrawPlaneMarks(PlacedTexts& sink, const PlaneDial& dial
     }
     DrawAnalemmasOn(sink, {latitude, longitude, zone, share, dial.thickness}, face, hours);
   }
-  if (options.correctionTable && CorrectionTableApplies(zone)) {
+  if (options.tables && options.correctionTable && CorrectionTableApplies(zone)) {
     const Point table = AngleTableOrigin(dial);
     DrawCorrectionTable(sink, {table.x - kCorrectionBesideX, table.y - kCorrectionFirstRowY});
   }

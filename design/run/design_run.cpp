@@ -134,7 +134,9 @@ std::vector<std::string> DrawDial(drawing::DrawingSink& into, double latitude, d
   sink.SetFacePoints(HorizontalFacePoints(latitude, nodus));
   DrawFixedFrame(sink, latitude, options.styleThickness);
   DrawHourLines(sink, latitude, longitude, zone, options);
-  if (options.correctionTable && CorrectionTableApplies(zone)) DrawCorrectionTable(sink);
+  if (options.tables && options.correctionTable && CorrectionTableApplies(zone)) {
+    DrawCorrectionTable(sink);
+  }
   std::vector<std::string> notes;
   if (WantsDialMarks(options)) notes = DrawDialMarks(sink, latitude, longitude, zone, options);
   // Last, so that it keeps clear of every other text.
