@@ -78,6 +78,10 @@ class Reader {
       throw Refusal("unknown section " + Quote("[" + std::string(line.name) + "]") +
                     ": a design has one section, [design]");
     }
+    const std::string_view header = platform::TrimIniBlanks(line.text);
+    if (header.find(']') + 1 != header.size()) {
+      throw Refusal(Quote(line.text) + " holds more than the [design] header");
+    }
     if (sectionLine_ != 0) {
       throw Refusal("a second [design] section (the first is on line " +
                     std::to_string(sectionLine_) + ")");
@@ -146,13 +150,13 @@ DesignFileError LineError(const std::string& fileName, int line, const std::stri
 Design ReadDesignText(std::string_view text, const std::string& fileName,
                       const Vocabulary& vocabulary) {
   Reader reader(vocabulary);
-  for (const IniLine& line : platform::IniLines(text)) {
+  platform::ForEachIniLine(text, [&](const IniLine& line) {
     try {
       reader.Read(line);
     } catch (const Refusal& refusal) {
       throw LineError(fileName, line.number, refusal.what(), vocabulary);
     }
-  }
+  });
   try {
     reader.CheckComplete();
   } catch (const Refusal& refusal) {
@@ -167,7 +171,11 @@ Design ReadDesignText(std::string_view text, const std::string& fileName,
 }
 
 Design ReadDesignFile(const std::string& fileName, const Vocabulary& vocabulary) {
-  const platform::WholeFile file = platform::ReadWholeFile(fileName);
+  const platform::WholeFile file = platform::ReadWholeFile(fileName, kLargestDesign);
+  if (file.status == platform::WholeFile::Status::kTooLarge) {
+    throw DesignFileError(vocabulary.echo(fileName) + ": a design is at most 1 MiB; this is " +
+                          std::to_string(file.size) + " bytes");
+  }
   if (file.status == platform::WholeFile::Status::kMissing) {
     throw DesignFileError(vocabulary.echo(fileName) + ": " + std::strerror(ENOENT));
   }

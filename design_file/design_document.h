@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -88,8 +89,11 @@ class DesignFileError : public std::runtime_error {
 Design ReadDesignText(std::string_view text, const std::string& fileName,
                       const Vocabulary& vocabulary);
 
+// A design is a few hundred bytes: a larger file is refused unread.
+inline constexpr std::size_t kLargestDesign = 1024 * 1024;
+
 // ReadDesignText on the file's content. Throws DesignFileError for a file
-// that is missing or cannot be read.
+// that is missing, cannot be read or is larger than kLargestDesign.
 Design ReadDesignFile(const std::string& fileName, const Vocabulary& vocabulary);
 
 // The file's text for `design`: [design], format=1, then each value in its
