@@ -30,6 +30,30 @@ std::string EscapedText(const std::string& text) {
   return escaped;
 }
 
+// A TEXT's codes made plain: "%%" starts a code ("%%d" is a degree sign,
+// "%%u" an underline, "%%nnn" a character by number) and "^" a control
+// ("^J" a line break). "%%%" is a percent sign and "^ " a caret, so a
+// percent sign that another follows and every caret are written so; a
+// CAD program then shows the characters given. A text without either
+// keeps its bytes.
+std::string WithoutCodes(std::string_view text) {
+  std::string plain;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '^') {
+      plain += "^ ";
+    } else if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == '%') {
+      plain += "%%%";
+    } else {
+      plain += text[i];
+    }
+  }
+  return plain;
+}
+
+bool HoldsCodes(std::string_view text) {
+  return text.find('^') != std::string_view::npos || text.find("%%") != std::string_view::npos;
+}
+
 // Views rather than C strings: a drawing with every mark names its layers a
 // few thousand times.
 constexpr std::string_view kLayer = "SUNDIAL";
@@ -204,10 +228,11 @@ void DxfWriter::TextRecord(std::string_view height, const std::string& text, dou
   Group(DxfLines, "50", FormatGeneral(Finite(rotation)));
   Group(DxfLines, "72", kCentred);
   // Nearly every text is ASCII, written as it is.
-  if (drawing::IsAscii(text)) {
+  const bool ascii = drawing::IsAscii(text);
+  if (ascii && !HoldsCodes(text)) {
     Group(DxfLines, "1", text);
   } else {
-    Group(DxfLines, "1", EscapedText(text));
+    Group(DxfLines, "1", WithoutCodes(ascii ? text : EscapedText(text)));
   }
   // Centred, the text gives its point twice: formatted once.
   const drawing::NumberText xText = LengthText(x);
