@@ -171,7 +171,11 @@ Design ReadDesignText(std::string_view text, const std::string& fileName,
 }
 
 Design ReadDesignFile(const std::string& fileName, const Vocabulary& vocabulary) {
-  const platform::WholeFile file = platform::ReadWholeFile(fileName, kLargestDesign);
+  return OpenDesignFile(fileName, vocabulary).design;
+}
+
+OpenedDesign OpenDesignFile(const std::string& fileName, const Vocabulary& vocabulary) {
+  platform::WholeFile file = platform::ReadWholeFile(fileName, kLargestDesign);
   if (file.status == platform::WholeFile::Status::kTooLarge) {
     throw DesignFileError(vocabulary.echo(fileName) + ": a design is at most 1 MiB; this is " +
                           std::to_string(file.size) + " bytes");
@@ -182,7 +186,8 @@ Design ReadDesignFile(const std::string& fileName, const Vocabulary& vocabulary)
   if (file.status == platform::WholeFile::Status::kUnreadable) {
     throw DesignFileError(vocabulary.echo(fileName) + ": the file cannot be read");
   }
-  return ReadDesignText(file.bytes, fileName, vocabulary);
+  Design design = ReadDesignText(file.bytes, fileName, vocabulary);
+  return {std::move(design), std::move(file.bytes)};
 }
 
 std::string DesignText(const Design& design) {
@@ -192,8 +197,59 @@ std::string DesignText(const Design& design) {
   return writes.AppliedTo("");
 }
 
-std::vector<std::string> SaveDesign(const std::string& fileName, const Design& design) {
-  return platform::ReplaceFilesAtomically({{fileName, DesignText(design)}});
+namespace {
+
+// The line of one value, as DesignText writes it, without its line break.
+std::string EntryLine(const DesignValue& value) {
+  std::string line = DesignText({value}).substr(DesignText({}).size());
+  line.pop_back();
+  return line;
+}
+
+}  // namespace
+
+std::string DesignText(const Design& design, std::string_view earlier) {
+  bool commented = false;
+  platform::ForEachIniLine(earlier, [&commented](const IniLine& line) {
+    commented = commented || line.kind == IniLine::Kind::kComment;
+  });
+  if (!commented) return DesignText(design);
+  std::vector<std::string> lines;
+  std::vector<bool> written(design.size(), false);
+  // Where a key the earlier text lacks goes: after its last value.
+  std::size_t newKeysAt = 0;
+  platform::ForEachIniLine(earlier, [&](const IniLine& line) {
+    if (line.kind == IniLine::Kind::kEntry && !platform::SameIniName(line.name, kFormatKey)) {
+      const auto value = std::find_if(design.begin(), design.end(), [&line](const DesignValue& v) {
+        return platform::SameIniName(v.key, line.name);
+      });
+      if (value == design.end()) return;
+      written[static_cast<std::size_t>(value - design.begin())] = true;
+      lines.push_back(EntryLine(*value));
+    } else {
+      lines.emplace_back(line.text);
+    }
+    if (line.kind == IniLine::Kind::kEntry || line.kind == IniLine::Kind::kSection) {
+      newKeysAt = lines.size();
+    }
+  });
+  std::vector<std::string> added;
+  for (std::size_t i = 0; i < design.size(); ++i) {
+    if (!written[i]) added.push_back(EntryLine(design[i]));
+  }
+  std::string text;
+  for (std::size_t i = 0; i <= lines.size(); ++i) {
+    if (i == newKeysAt) {
+      for (const std::string& line : added) text += line + "\n";
+    }
+    if (i < lines.size()) text += lines[i] + "\n";
+  }
+  return text;
+}
+
+std::vector<std::string> SaveDesign(const std::string& fileName, const Design& design,
+                                    std::string_view earlier) {
+  return platform::ReplaceFilesAtomically({{fileName, DesignText(design, earlier)}});
 }
 
 }  // namespace design_file
