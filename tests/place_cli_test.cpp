@@ -161,6 +161,9 @@ TEST(PlaceOption, NarrowsByTheBeginningOfAWordAndOffersNamesAnEditAway) {
 }
 
 TEST(PlaceOption, RefusesBadNamesAndUnknownTownsAndWritesNothing) {
+  const std::string kUndrawable =
+      "--place-label takes a name without control characters, noncharacters, line separators "
+      "or direction controls, not ";
   const Refused cases[] = {
       {{"--place="}, 2, "--place needs a town's name"},
       {{"--place=" + std::string(102400, 'a')},
@@ -171,6 +174,14 @@ TEST(PlaceOption, RefusesBadNamesAndUnknownTownsAndWritesNothing) {
        2,
        "--place takes a name without control characters, not 'Adel\\x1b[2J'"},
       {{"--places="}, 2, "--places needs a town's name"},
+      {{"--place-label=a\xef\xbf\xbe" "b"}, 2, kUndrawable + "'a\\ufffeb'"},
+      {{"--place-label=a\xc2\x85" "b"}, 2, kUndrawable + "'a\\u0085b'"},
+      {{"--place-label=a\xc2\x9b" "b"}, 2, kUndrawable + "'a\\u009bb'"},
+      {{"--place-label=a\xe2\x80\xae" "b"}, 2, kUndrawable + "'a\\u202eb'"},
+      {{"--place-label=a\xe2\x80\xa8" "b"}, 2, kUndrawable + "'a\\u2028b'"},
+      {{"--place=Paris\xe2\x81\xa6"}, 2,
+       "--place takes a name without control characters, noncharacters, line separators or "
+       "direction controls, not 'Paris\\u2066'"},
       {{"--place=Adelaidr"},
        1,
        "no place matches \"Adelaidr\"; the nearest names: Adelaide; Adelaide Hills"},
