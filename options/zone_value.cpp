@@ -172,8 +172,8 @@ design::DialZone ZoneValue(std::string_view text, bool daylightSaving,
   const bool clock = text == "LAT" || text == "none";
   const bool named = !clock && (HasLetter(text) || text.find('/') != std::string_view::npos);
   if (offsets && clock) {
-    throw ValueRefusal("zone-offsets",
-                       "--zone-offsets belongs beside a zone's name, not --zone=" + std::string(text));
+    throw ValueRefusal("zone-offsets", "--zone-offsets belongs beside a zone's name, not --zone=" +
+                                           std::string(text));
   }
   if (offsets && !named) {
     throw ValueRefusal("zone-offsets",

@@ -176,8 +176,9 @@ TEST(DesignFile, RefusesAPlaceNameNoDrawingHolds) {
                   c.shown + "'");
   }
   // Letters of every script, and the marks and joiners of their words, stay.
-  for (const char* name : {"S\xc3\xa3o Paulo", "\xd8\xa7\xd9\x84\xd9\x82\xd8\xa7\xd9\x87\xd8\xb1\xd8\xa9",
-                           "\xe0\xa4\x95\xe0\xa5\x8d\xe2\x80\x8d\xe0\xa4\xb7", "\xef\xbf\xbd"}) {
+  for (const char* name :
+       {"S\xc3\xa3o Paulo", "\xd8\xa7\xd9\x84\xd9\x82\xd8\xa7\xd9\x87\xd8\xb1\xd8\xa9",
+        "\xe0\xa4\x95\xe0\xa5\x8d\xe2\x80\x8d\xe0\xa4\xb7", "\xef\xbf\xbd"}) {
     EXPECT_EQ(Read(std::string("[design]\nformat=1\nplace=") + name + "\n"),
               (Design{{"place", name}}));
   }

@@ -35,8 +35,9 @@ class ZoneLibraryError : public ZoneLookupError {
 // The offsets the zone `name` uses in the twelve months from `from`, read by
 // GLib's GTimeZone from the system's zone database. Not the database's
 // daylight-saving flag, which marks Dublin's winter and Casablanca's
-// Ramadan hour: the offsets themselves, and the days each is kept. `name` must be one of ZoneNames():
-// GLib would also take a path or a POSIX rule. Throws ZoneLookupError.
+// Ramadan hour: the offsets themselves, and the days each is kept. `name`
+// must be one of ZoneNames(): GLib would also take a path or a POSIX rule.
+// Throws ZoneLookupError, ZoneLibraryError when GLib cannot be opened.
 ZoneOffsets ZoneOffsetsOf(const std::string& name, std::chrono::sys_seconds from);
 
 // The offset, in minutes east of Greenwich, that the zone `name`'s clocks
