@@ -85,7 +85,8 @@ void CheckTheFileReadsAsItsText(std::string_view text,
                                 const std::optional<design_file::Design>& design) {
   const std::string file = FileOf(text);
   try {
-    Check(design && design_file::ReadDesignFile(file, options::DesignVocabulary()) == *design);
+    const design_file::Design read = design_file::ReadDesignFile(file, options::DesignVocabulary());
+    Check(design && read == *design);
   } catch (const design_file::DesignFileError& error) {
     const std::string_view message = error.what();
     Check(!design && message.starts_with(file + ":"));
