@@ -206,14 +206,32 @@ std::string EntryLine(const DesignValue& value) {
   return line;
 }
 
+bool HoldsComment(std::string_view text) {
+  bool commented = false;
+  platform::ForEachIniLine(text, [&commented](const IniLine& line) {
+    commented = commented || line.kind == IniLine::Kind::kComment;
+  });
+  return commented;
+}
+
+// `lines` with `added` standing before the line at `at` (at the end when
+// `at` is their count), each ended by LF.
+std::string JoinedLines(const std::vector<std::string>& lines,
+                        const std::vector<std::string>& added, std::size_t at) {
+  std::string text;
+  for (std::size_t i = 0; i <= lines.size(); ++i) {
+    if (i == at) {
+      for (const std::string& line : added) text += line + "\n";
+    }
+    if (i < lines.size()) text += lines[i] + "\n";
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string DesignText(const Design& design, std::string_view earlier) {
-  bool commented = false;
-  platform::ForEachIniLine(earlier, [&commented](const IniLine& line) {
-    commented = commented || line.kind == IniLine::Kind::kComment;
-  });
-  if (!commented) return DesignText(design);
+  if (!HoldsComment(earlier)) return DesignText(design);
   std::vector<std::string> lines;
   std::vector<bool> written(design.size(), false);
   // Where a key the earlier text lacks goes: after its last value.
@@ -237,14 +255,7 @@ std::string DesignText(const Design& design, std::string_view earlier) {
   for (std::size_t i = 0; i < design.size(); ++i) {
     if (!written[i]) added.push_back(EntryLine(design[i]));
   }
-  std::string text;
-  for (std::size_t i = 0; i <= lines.size(); ++i) {
-    if (i == newKeysAt) {
-      for (const std::string& line : added) text += line + "\n";
-    }
-    if (i < lines.size()) text += lines[i] + "\n";
-  }
-  return text;
+  return JoinedLines(lines, added, newKeysAt);
 }
 
 std::vector<std::string> SaveDesign(const std::string& fileName, const Design& design,

@@ -1,7 +1,7 @@
 #include "options/place_options.h"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "drawing/text_code_points.h"
