@@ -1,7 +1,7 @@
 #include "svg/svg_number.h"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -57,8 +57,7 @@ std::optional<std::size_t> NoiseAt(const std::string& text) {
   if (first == std::string::npos) return std::nullopt;
   for (std::size_t at = first; at + kNoiseRun <= digits.size(); ++at) {
     const char c = digits[at];
-    if ((c == '0' || c == '9') &&
-        digits.find_first_not_of(c, at) >= at + kNoiseRun) {
+    if ((c == '0' || c == '9') && digits.find_first_not_of(c, at) >= at + kNoiseRun) {
       return at - first;
     }
   }
