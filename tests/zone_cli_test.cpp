@@ -195,6 +195,11 @@ TEST(Zone, ADesignDrawsWithTheOffsetsItKeeps) {
               Drawing({lat, lon, "--zone=+3:30"}));
   EXPECT_TRUE(Drawing({"--design=" + design, "--zone=Asia/Kolkata"}) ==
               Drawing({lat, lon, "--zone=Asia/Kolkata"}));
+  // Offsets belong to a name alone, yet a clock typed over a design's name
+  // drops its offsets without a word.
+  for (const char* clock : {"--zone=LAT", "--zone=none"}) {
+    EXPECT_TRUE(Drawing({"--design=" + design, clock}) == Drawing({lat, lon, clock})) << clock;
+  }
 }
 
 }  // namespace
