@@ -109,6 +109,9 @@ int main(int argc, char** argv) {
   } catch (const places::PlaceSearchFailure& failure) {
     Diagnose(failure.what());
     return 1;
+  } catch (const options::SystemFailure& failure) {
+    Diagnose(failure.what());
+    return 1;
   }
   if (options.help) return FinishStandardOutput(cli::HelpText());
   if (options.version) return FinishStandardOutput(cli::VersionText());

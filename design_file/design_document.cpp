@@ -78,6 +78,10 @@ class Reader {
       throw Refusal("unknown section " + Quote("[" + std::string(line.name) + "]") +
                     ": a design has one section, [design]");
     }
+    const std::string_view header = platform::TrimIniBlanks(line.text);
+    if (header.find(']') + 1 != header.size()) {
+      throw Refusal(Quote(line.text) + " holds more than the [design] header");
+    }
     if (sectionLine_ != 0) {
       throw Refusal("a second [design] section (the first is on line " +
                     std::to_string(sectionLine_) + ")");
@@ -146,13 +150,13 @@ DesignFileError LineError(const std::string& fileName, int line, const std::stri
 Design ReadDesignText(std::string_view text, const std::string& fileName,
                       const Vocabulary& vocabulary) {
   Reader reader(vocabulary);
-  for (const IniLine& line : platform::IniLines(text)) {
+  platform::ForEachIniLine(text, [&](const IniLine& line) {
     try {
       reader.Read(line);
     } catch (const Refusal& refusal) {
       throw LineError(fileName, line.number, refusal.what(), vocabulary);
     }
-  }
+  });
   try {
     reader.CheckComplete();
   } catch (const Refusal& refusal) {
@@ -167,14 +171,23 @@ Design ReadDesignText(std::string_view text, const std::string& fileName,
 }
 
 Design ReadDesignFile(const std::string& fileName, const Vocabulary& vocabulary) {
-  const platform::WholeFile file = platform::ReadWholeFile(fileName);
+  return OpenDesignFile(fileName, vocabulary).design;
+}
+
+OpenedDesign OpenDesignFile(const std::string& fileName, const Vocabulary& vocabulary) {
+  platform::WholeFile file = platform::ReadWholeFile(fileName, kLargestDesign);
+  if (file.status == platform::WholeFile::Status::kTooLarge) {
+    throw DesignFileError(vocabulary.echo(fileName) + ": a design is at most 1 MiB; this is " +
+                          std::to_string(file.size) + " bytes");
+  }
   if (file.status == platform::WholeFile::Status::kMissing) {
     throw DesignFileError(vocabulary.echo(fileName) + ": " + std::strerror(ENOENT));
   }
   if (file.status == platform::WholeFile::Status::kUnreadable) {
     throw DesignFileError(vocabulary.echo(fileName) + ": the file cannot be read");
   }
-  return ReadDesignText(file.bytes, fileName, vocabulary);
+  Design design = ReadDesignText(file.bytes, fileName, vocabulary);
+  return {std::move(design), std::move(file.bytes)};
 }
 
 std::string DesignText(const Design& design) {
@@ -184,8 +197,70 @@ std::string DesignText(const Design& design) {
   return writes.AppliedTo("");
 }
 
-std::vector<std::string> SaveDesign(const std::string& fileName, const Design& design) {
-  return platform::ReplaceFilesAtomically({{fileName, DesignText(design)}});
+namespace {
+
+// The line of one value, as DesignText writes it, without its line break.
+std::string EntryLine(const DesignValue& value) {
+  std::string line = DesignText({value}).substr(DesignText({}).size());
+  line.pop_back();
+  return line;
+}
+
+bool HoldsComment(std::string_view text) {
+  bool commented = false;
+  platform::ForEachIniLine(text, [&commented](const IniLine& line) {
+    commented = commented || line.kind == IniLine::Kind::kComment;
+  });
+  return commented;
+}
+
+// `lines` with `added` standing before the line at `at` (at the end when
+// `at` is their count), each ended by LF.
+std::string JoinedLines(const std::vector<std::string>& lines,
+                        const std::vector<std::string>& added, std::size_t at) {
+  std::string text;
+  for (std::size_t i = 0; i <= lines.size(); ++i) {
+    if (i == at) {
+      for (const std::string& line : added) text += line + "\n";
+    }
+    if (i < lines.size()) text += lines[i] + "\n";
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string DesignText(const Design& design, std::string_view earlier) {
+  if (!HoldsComment(earlier)) return DesignText(design);
+  std::vector<std::string> lines;
+  std::vector<bool> written(design.size(), false);
+  // Where a key the earlier text lacks goes: after its last value.
+  std::size_t newKeysAt = 0;
+  platform::ForEachIniLine(earlier, [&](const IniLine& line) {
+    if (line.kind == IniLine::Kind::kEntry && !platform::SameIniName(line.name, kFormatKey)) {
+      const auto value = std::find_if(design.begin(), design.end(), [&line](const DesignValue& v) {
+        return platform::SameIniName(v.key, line.name);
+      });
+      if (value == design.end()) return;
+      written[static_cast<std::size_t>(value - design.begin())] = true;
+      lines.push_back(EntryLine(*value));
+    } else {
+      lines.emplace_back(line.text);
+    }
+    if (line.kind == IniLine::Kind::kEntry || line.kind == IniLine::Kind::kSection) {
+      newKeysAt = lines.size();
+    }
+  });
+  std::vector<std::string> added;
+  for (std::size_t i = 0; i < design.size(); ++i) {
+    if (!written[i]) added.push_back(EntryLine(design[i]));
+  }
+  return JoinedLines(lines, added, newKeysAt);
+}
+
+std::vector<std::string> SaveDesign(const std::string& fileName, const Design& design,
+                                    std::string_view earlier) {
+  return platform::ReplaceFilesAtomically({{fileName, DesignText(design, earlier)}});
 }
 
 }  // namespace design_file

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -88,9 +89,20 @@ class DesignFileError : public std::runtime_error {
 Design ReadDesignText(std::string_view text, const std::string& fileName,
                       const Vocabulary& vocabulary);
 
+// A design is a few hundred bytes: a larger file is refused unread.
+inline constexpr std::size_t kLargestDesign = 1024 * 1024;
+
 // ReadDesignText on the file's content. Throws DesignFileError for a file
-// that is missing or cannot be read.
+// that is missing, cannot be read or is larger than kLargestDesign.
 Design ReadDesignFile(const std::string& fileName, const Vocabulary& vocabulary);
+
+// A design file as it was read: its design and its text, whose comments a
+// save keeps.
+struct OpenedDesign {
+  Design design;
+  std::string text;
+};
+OpenedDesign OpenDesignFile(const std::string& fileName, const Vocabulary& vocabulary);
 
 // The file's text for `design`: [design], format=1, then each value in its
 // order, one a line, lines ending in LF; a value keeps only what comes
@@ -98,8 +110,15 @@ Design ReadDesignFile(const std::string& fileName, const Vocabulary& vocabulary)
 // read back as itself (one holding "=" or a line break).
 std::string DesignText(const Design& design);
 
-// Writes DesignText(design) to `fileName` through the one atomic save.
-// Throws platform::FileError; returns the save's warnings.
-std::vector<std::string> SaveDesign(const std::string& fileName, const Design& design);
+// The text for `design` in place of `earlier`, a design file's text: when
+// `earlier` holds comments, each comment and blank line stays where it
+// stood, each value on the line of its key, a key no longer in the design
+// gone and a new one after the last; otherwise DesignText(design).
+std::string DesignText(const Design& design, std::string_view earlier);
+
+// Writes DesignText(design, earlier) to `fileName` through the one atomic
+// save. Throws platform::FileError; returns the save's warnings.
+std::vector<std::string> SaveDesign(const std::string& fileName, const Design& design,
+                                    std::string_view earlier = {});
 
 }  // namespace design_file

@@ -66,6 +66,14 @@ bool IsAscii(std::string_view text) {
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+bool NoDrawingHolds(char32_t c) {
+  const bool control = c < 0x20 || (c >= 0x7f && c <= 0x9f);
+  const bool noncharacter = (c >= 0xfdd0 && c <= 0xfdef) || (c & 0xfffe) == 0xfffe;
+  const bool separator = c == 0x2028 || c == 0x2029;
+  const bool direction = (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
+  return control || noncharacter || separator || direction;
+}
+
 std::string FoldedToAscii(std::string_view utf8) {
   if (IsAscii(utf8)) return std::string(utf8);
   std::string ascii;

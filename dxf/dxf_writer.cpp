@@ -10,17 +10,30 @@
 namespace dxf {
 namespace {
 
-// A text that is not ASCII as DXF text holds it: the degree sign as the
-// %%d that every CAD program reads, each other character as the escape
+// A text as DXF TEXT holds it, showing the characters given. "%%" starts
+// a code there ("%%d" is a degree sign, "%%u" an underline, "%%nnn" a
+// character by number) and "^" a control ("^J" a line break); "%%%" is a
+// percent sign and "^ " a caret, so a percent sign that another follows
+// and every caret are written so. The degree sign is the %%d that every
+// CAD program reads; each other character beyond ASCII is the escape
 // \U+XXXX that CAD programs show as that character, so that the file stays
 // ASCII. The escape has four digits: a character beyond them is "?".
 constexpr char32_t kDegreeSign = 0xB0;
 
+// Whether `c` is written as a code that begins with a percent sign.
+bool StartsWithPercent(char32_t c) { return c == '%' || c == kDegreeSign; }
+
 std::string EscapedText(const std::string& text) {
   constexpr char kHex[] = "0123456789ABCDEF";
+  const std::u32string points = drawing::CodePoints(text);
   std::string escaped;
-  for (const char32_t c : drawing::CodePoints(text)) {
-    if (c < 0x80) {
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const char32_t c = points[i];
+    if (c == '^') {
+      escaped += "^ ";
+    } else if (c == '%' && i + 1 < points.size() && StartsWithPercent(points[i + 1])) {
+      escaped += "%%%";
+    } else if (c < 0x80) {
       escaped += static_cast<char>(c);
     } else if (c == kDegreeSign) {
       escaped += "%%d";
@@ -32,6 +45,11 @@ std::string EscapedText(const std::string& text) {
     }
   }
   return escaped;
+}
+
+// Whether an ASCII text holds what DXF TEXT reads as a code.
+bool HoldsCodes(std::string_view text) {
+  return text.find('^') != std::string_view::npos || text.find("%%") != std::string_view::npos;
 }
 
 // Views rather than C strings: a drawing with every mark names its layers a
@@ -208,7 +226,7 @@ void DxfWriter::TextRecord(std::string_view height, const std::string& text, dou
   Group(DxfLines, "50", FormatGeneral(Finite(rotation)));
   Group(DxfLines, "72", kCentred);
   // Nearly every text is ASCII, written as it is.
-  if (drawing::IsAscii(text)) {
+  if (drawing::IsAscii(text) && !HoldsCodes(text)) {
     Group(DxfLines, "1", text);
   } else {
     Group(DxfLines, "1", EscapedText(text));

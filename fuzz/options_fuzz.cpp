@@ -2,8 +2,9 @@
 // NUL bytes separate the arguments. Run from the source folder, where the
 // seeds' --design files lie. Any command line may be refused; none
 // may crash, an accepted one must ask for the outputs the option table
-// allows and hold values the run can use, and a refusal's message must be
-// safe to print on a terminal.
+// allows and hold values the run can use (a place's label no character a
+// drawing cannot hold), and a refusal's message must be safe to print on a
+// terminal.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -23,6 +24,8 @@
 #include "places/place.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
+
+#include "drawable_text.h"
 #include "safe_message.h"
 
 namespace {
@@ -146,6 +149,7 @@ void CheckAccepted(const options::Options& options) {
                        options.boxOrigins[static_cast<std::size_t>(Box::LatDegrees)], separator);
   CheckWholeCoordinate(options.inputs.longitude,
                        options.boxOrigins[static_cast<std::size_t>(Box::LongDegrees)], separator);
+  CheckDrawable(options.inputs.placeLabel);
 }
 
 }  // namespace
@@ -159,6 +163,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const design_file::DesignFileError& error) {
     CheckSafeToPrint(error.what());
   } catch (const places::PlaceSearchFailure& failure) {
+    CheckSafeToPrint(failure.what());
+  } catch (const options::SystemFailure& failure) {
     CheckSafeToPrint(failure.what());
   }
   return 0;

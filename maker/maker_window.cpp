@@ -307,21 +307,23 @@ bool MakerWindow::NewDesign() {
   form_->ShowNewDesign();
   preview_->Fit();
   fileName_.clear();
+  savedText_.clear();
   setWindowModified(false);
   ShowTitle();
   return true;
 }
 
 bool MakerWindow::OpenDesign(const std::string& fileName) {
-  design_file::Design design;
+  design_file::OpenedDesign opened;
   try {
-    design = design_file::ReadDesignFile(fileName, options::DesignVocabulary());
+    opened = design_file::OpenDesignFile(fileName, options::DesignVocabulary());
   } catch (const design_file::DesignFileError& error) {
     platform::gui::ShowError(
         DesignFileWords(error.what(), options::DesignVocabulary().echo(fileName)));
     return false;
   }
-  form_->Show(design);
+  form_->Show(opened.design);
+  savedText_ = std::move(opened.text);
   preview_->Fit();
   fileName_ = fileName;
   setWindowModified(false);
@@ -349,9 +351,11 @@ bool MakerWindow::SaveTo(const std::string& fileName) {
     return false;
   }
   try {
-    for (const std::string& warning : design_file::SaveDesign(fileName, form_->CurrentDesign())) {
+    const design_file::Design design = form_->CurrentDesign();
+    for (const std::string& warning : design_file::SaveDesign(fileName, design, savedText_)) {
       statusBar()->showMessage(TextFromSystemBytes(warning));
     }
+    savedText_ = design_file::DesignText(design, savedText_);
   } catch (const std::exception& error) {
     platform::gui::ShowError(TextFromSystemBytes(error.what()));
     return false;

@@ -84,6 +84,9 @@ class MakerWindow : public QMainWindow {
   std::string settingsFileName_;
   MakerSettings settings_;
   std::string fileName_;
+  // The text of the design file as last opened or saved, whose comments the
+  // next save keeps; empty for a new design.
+  std::string savedText_;
   DesignForm* form_;
   DialPreview* preview_;
   // Runs ShowDesign once after the edits of one event: filling the form

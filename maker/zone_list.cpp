@@ -26,7 +26,8 @@ QString Label(const zones::WorldZone& zone) {
   const int summer = zone.offsets.summerMinutes;
   QString label = QString::fromStdString(zone.name + "   UTC" + design::OffsetText(standard));
   if (summer != standard) {
-    label += QString::fromStdString(", summer UTC" + design::OffsetText(summer));
+    const char* second = summer > standard ? ", summer UTC" : ", otherwise UTC";
+    label += QString::fromStdString(second + design::OffsetText(summer));
   }
   return label;
 }

@@ -80,7 +80,9 @@ void AppendCharacter(std::string_view text, std::size_t at, std::size_t length,
 
 std::string EchoText(std::string_view text) {
   std::string echoed;
+  std::size_t characters = 0;
   for (std::size_t i = 0; i < text.size();) {
+    if (characters++ == kLongestEcho) return echoed.append("\u2026");
     const std::size_t length = std::max<std::size_t>(Utf8Length(text, i), 1);
     AppendCharacter(text, i, length, echoed);
     i += length;

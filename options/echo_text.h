@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,8 +12,12 @@ namespace options {
 // controls are escaped both as UTF-8 writes them ("\xc2\x9b") and as the
 // single bytes 0x80 to 0x9f that an 8-bit terminal obeys ("\x9b"), where
 // such a byte is no part of well-formed UTF-8; every other character,
-// well-formed or not, passes unchanged.
+// well-formed or not, passes unchanged. A text longer than kLongestEcho
+// characters (a byte outside UTF-8 counting as one) is cut there, and "…"
+// follows, so that a message stays a line to read.
 std::string EchoText(std::string_view text);
+
+inline constexpr std::size_t kLongestEcho = 200;
 
 // Whether `text` is well-formed UTF-8: no byte that starts no sequence, no
 // overlong form, surrogate or code point beyond U+10FFFF.

@@ -133,9 +133,9 @@ const OptionRow kOptions[] = {
      "the template's paper: a4, letter or a3 (default a4)",
      "a4 letter a3", [](State& s, Value v) { s.options.paper = PaperValue(v); }},
     {"gnomon-length", 0, "LENGTH", OptionGroup::Output, InDesign::Yes,
-     "the gnomon's printed length: a number and mm, cm\nor in, from 0.001mm to 1 km (default "
-     "100mm for\nthe picture and the template); given, it also\ndraws the DXF at that size, in "
-     "that unit;\nnone for no printed length",
+     "the gnomon's printed length: a number and mm, cm\nor in, from 0.001mm to 1000000mm "
+     "(default\n100mm for the picture and the template); given,\nit also draws the DXF at that "
+     "size, in that\nunit; none for no printed length",
      "100mm 150mm 10cm 4in none",
      [](State& s, Value v) { s.options.gnomonLength = GnomonLengthValue(v); }, nullptr, nullptr,
      {}, kNoGnomonLength},

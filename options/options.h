@@ -154,6 +154,13 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A run that cannot go on for want of something the system should hold (a
+// library that cannot be opened): no fault of the command line.
+class SystemFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // A value refused beside the others, which it belongs to: a design file
 // names the line of `option` (its long name) for it.
 class ValueRefusal : public UsageError {

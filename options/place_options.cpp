@@ -1,8 +1,10 @@
 #include "options/place_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
+#include "drawing/text_code_points.h"
 #include "options/echo_text.h"
 #include "options/options.h"
 #include "options/parse_state.h"
@@ -41,6 +43,40 @@ bool HasControl(const std::string& text) {
     if (byte < 0x20 || byte == 0x7f) return true;
   }
   return false;
+}
+
+// The length of the character that starts a well-formed UTF-8 text.
+std::size_t CharacterLength(unsigned char first) {
+  return first < 0x80 ? 1 : first < 0xe0 ? 2 : first < 0xf0 ? 3 : 4;
+}
+
+// Whether well-formed UTF-8 `text` holds a character no drawing holds.
+bool HasUndrawable(const std::string& text) {
+  const std::u32string characters = drawing::CodePoints(text);
+  return std::any_of(characters.begin(), characters.end(), drawing::NoDrawingHolds);
+}
+
+// Well-formed UTF-8 `text` quoted with every character no drawing holds as
+// "\uXXXX": a terminal would obey a direction control, or end the line at
+// U+2028.
+std::string QuotedUndrawable(const std::string& text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string quoted = "'";
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = CharacterLength(static_cast<unsigned char>(text[at]));
+    const std::string character = text.substr(at, length);
+    const char32_t c = drawing::CodePoints(character).front();
+    at += length;
+    if (!drawing::NoDrawingHolds(c)) {
+      quoted.append(EchoText(character));
+      continue;
+    }
+    quoted.append(c > 0xffff ? "\\U" : "\\u");
+    for (int shift = c > 0xffff ? 28 : 12; shift >= 0; shift -= 4) {
+      quoted.push_back(kHex[(c >> shift) & 0xf]);
+    }
+  }
+  return quoted + "'";
 }
 
 // A text that is not UTF-8, each byte past ASCII as "\xNN", in quotes:
@@ -85,6 +121,12 @@ std::string PlaceNameValue(const std::string& value, std::string_view option) {
     throw UsageError(name + " takes a name without control characters, not " +
                      QuotedEcho(value));
   }
+  if (HasUndrawable(value)) {
+    throw UsageError(name +
+                     " takes a name without control characters, noncharacters, line "
+                     "separators or direction controls, not " +
+                     QuotedUndrawable(value));
+  }
   return value;
 }
 
@@ -118,7 +160,8 @@ std::string PlaceTakenText(const places::Place& town, const design::DialZone& zo
   if (zone.name != town.zone) return text;
   text += " (UTC" + design::OffsetText(zone.offsetMinutes);
   if (zone.summerShiftMinutes != 0) {
-    text += ", summer UTC" + design::OffsetText(zone.offsetMinutes + zone.summerShiftMinutes);
+    text += zone.summerShiftMinutes > 0 ? ", summer UTC" : ", otherwise UTC";
+    text += design::OffsetText(zone.offsetMinutes + zone.summerShiftMinutes);
   }
   return text + ")";
 }

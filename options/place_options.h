@@ -16,7 +16,8 @@ struct ParseState;
 inline constexpr std::size_t kLongestPlaceName = 200;
 
 // The value of `option` (--place, --places, --place-label) as it is typed:
-// a name in UTF-8 of 1 to kLongestPlaceName bytes, no control characters.
+// a name in UTF-8 of 1 to kLongestPlaceName bytes, none of the characters
+// no drawing holds (drawing::NoDrawingHolds): it may become a caption.
 // Throws UsageError.
 std::string PlaceNameValue(const std::string& value, std::string_view option);
 

@@ -109,7 +109,7 @@ zones::ZoneOffsets ZoneOffsetsValue(std::string_view text) {
   const std::optional<int> standard = OffsetMinutes(text.substr(0, comma));
   const std::optional<int> summer =
       comma == std::string_view::npos ? std::nullopt : OffsetMinutes(text.substr(comma + 1));
-  if (!standard || !summer || *summer < *standard) {
+  if (!standard || !summer) {
     throw ValueRefusal("zone-offsets",
                        "--zone-offsets takes the zone's standard and summer offsets, such as "
                        "+9:30,+10:30, not " +
@@ -135,6 +135,8 @@ design::DialZone NamedZone(std::string_view name, bool daylightSaving,
     CheckName(name);
     try {
       resolved = zones::ZoneOffsetsOf(std::string(name), from);
+    } catch (const zones::ZoneLibraryError& error) {
+      throw SystemFailure("--zone: " + QuotedEcho(name) + ": " + EchoText(error.what()));
     } catch (const zones::ZoneLookupError& error) {
       throw ValueRefusal("zone", "--zone: " + QuotedEcho(name) + ": " + EchoText(error.what()));
     }
@@ -167,14 +169,19 @@ std::optional<int> OffsetMinutes(std::string_view text) {
 design::DialZone ZoneValue(std::string_view text, bool daylightSaving,
                            const std::optional<std::string>& offsets,
                            std::chrono::sys_seconds from) {
-  if (text == "LAT") return design::DialZone::LocalApparentTime();
-  if (text == "none") return design::DialZone::NotChosen(daylightSaving);
-  const bool named = HasLetter(text) || text.find('/') != std::string_view::npos;
+  const bool clock = text == "LAT" || text == "none";
+  const bool named = !clock && (HasLetter(text) || text.find('/') != std::string_view::npos);
+  if (offsets && clock) {
+    throw ValueRefusal("zone-offsets", "--zone-offsets belongs beside a zone's name, not --zone=" +
+                                           std::string(text));
+  }
   if (offsets && !named) {
     throw ValueRefusal("zone-offsets",
                        "--zone-offsets belongs beside a zone's name, not the offset " +
                            QuotedEcho(text));
   }
+  if (text == "LAT") return design::DialZone::LocalApparentTime();
+  if (text == "none") return design::DialZone::NotChosen(daylightSaving);
   if (named) return NamedZone(text, daylightSaving, offsets, from);
   const std::optional<int> minutes = OffsetMinutes(text);
   if (!minutes) RefuseZone(text);

@@ -38,7 +38,9 @@ design::DialZone ZoneValue(std::string_view text, bool daylightSaving,
 // name is looked up only beside its zone-offsets, which stand for it.
 void CheckZoneText(std::string_view text);
 
-// --zone-offsets: "STANDARD,SUMMER", each an offset, summer no earlier.
+// --zone-offsets: "STANDARD,SUMMER", each an offset. The second clock is
+// summer time, or, for a zone that keeps its higher offset most of the
+// year (Casablanca: +1,+0), the lower one it keeps otherwise.
 zones::ZoneOffsets ZoneOffsetsValue(std::string_view text);
 
 // The offsets a zone name stands for, as a design file keeps them beside

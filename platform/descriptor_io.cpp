@@ -6,6 +6,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -67,10 +68,13 @@ int WriteAll(int fd, std::string_view bytes) {
   return 0;
 }
 
-int ReadAll(int fd, std::string& bytes) {
+int ReadAll(int fd, std::string& bytes) { return ReadAll(fd, bytes, std::string::npos - 1); }
+
+int ReadAll(int fd, std::string& bytes, std::size_t largest) {
   char chunk[kChunk];
-  for (;;) {
-    const ssize_t count = ::read(fd, chunk, sizeof chunk);
+  while (bytes.size() <= largest) {
+    const std::size_t wanted = std::min(sizeof chunk, largest + 1 - bytes.size());
+    const ssize_t count = ::read(fd, chunk, wanted);
     if (count == 0) return 0;
     if (count < 0) {
       if (errno == EINTR) continue;
@@ -78,6 +82,7 @@ int ReadAll(int fd, std::string& bytes) {
     }
     bytes.append(chunk, static_cast<std::size_t>(count));
   }
+  return 0;
 }
 
 int RewriteInPlace(int fd, std::string_view bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,8 +13,10 @@ namespace platform {
 // non-blocking pipe is full.
 int WriteAll(int fd, std::string_view bytes);
 
-// Reads the rest of a descriptor's file into `bytes`.
+// Reads the rest of a descriptor's file into `bytes`, or, given `largest`,
+// at most `largest` + 1 bytes of it: enough to tell that it holds more.
 int ReadAll(int fd, std::string& bytes);
+int ReadAll(int fd, std::string& bytes, std::size_t largest);
 
 // Makes the file hold exactly `bytes`, written over its old content from
 // the start and then cut to length, and flushes it to the disk. The space

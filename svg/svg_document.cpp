@@ -183,8 +183,8 @@ std::string SvgDocument::SizeAttributes() const {
   const double rows = std::ceil(-box.MinY() / kViewBoxStep) - top;
   const std::string unit(drawing::UnitSymbol(gnomonLength_.unit));
   std::string attributes;
-  Attribute(attributes, "width", SvgNumber(columns * kViewBoxStep * gnomonLength_.value) + unit);
-  Attribute(attributes, "height", SvgNumber(rows * kViewBoxStep * gnomonLength_.value) + unit);
+  Attribute(attributes, "width", SvgSize(columns * kViewBoxStep * gnomonLength_.value) + unit);
+  Attribute(attributes, "height", SvgSize(rows * kViewBoxStep * gnomonLength_.value) + unit);
   Attribute(attributes, "viewBox",
             SvgNumber(left * kViewBoxStep) + " " + SvgNumber(top * kViewBoxStep) + " " +
                 SvgNumber(columns * kViewBoxStep) + " " + SvgNumber(rows * kViewBoxStep));

@@ -11,4 +11,10 @@ namespace svg {
 // infinity and NaN, which no SVG reader accepts.
 std::string SvgNumber(double value);
 
+// A size on paper, the picture's width or height, as SvgNumber writes it
+// but with at most 12 significant digits, and cut before any run of seven
+// 0s or 9s among them: what lies beyond is the binary arithmetic's noise,
+// so 4099999.9999999995 is written 4100000. Throws as SvgNumber does.
+std::string SvgSize(double value);
+
 }  // namespace svg

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -206,6 +207,15 @@ TEST_F(DesignTool, RefusesADesignWritingNothing) {
       {head + "lat=40\ntilt=30\nplane=equatorial\n",
        "kept.sundial:5: --plane cannot be given with --tilt: a polar or equatorial face has its "
        "own facing and tilt"},
+      {"[design]garbage\nformat=1\n",
+       "kept.sundial:1: '[design]garbage' holds more than the [design] header"},
+      {head + "place=a\xef\xbf\xbe" "b\n",
+       "kept.sundial:3: --place takes a name without control characters, noncharacters, line "
+       "separators or direction controls, not 'a\\ufffeb'"},
+      {head + "zone=LAT\nzone-offsets=+1,+2\n",
+       "kept.sundial:4: --zone-offsets belongs beside a zone's name, not --zone=LAT"},
+      {head + std::string(1000000, 'k') + "=1\n",
+       "kept.sundial:3: unknown key '" + std::string(200, 'k') + "\u2026'"},
   };
   WriteFile(folder.File("old.dxf"), "old");
   for (const Refused& c : cases) {
@@ -219,6 +229,15 @@ TEST_F(DesignTool, RefusesADesignWritingNothing) {
     EXPECT_EQ(ReadFile(folder.File("old.dxf")), "old");
     EXPECT_FALSE(std::filesystem::exists(folder.File("new.svg")));
   }
+  // Past 1 MiB a design is refused unread: an 8 GiB file, nearly all a hole.
+  const std::string huge = Kept(head);
+  std::filesystem::resize_file(huge, 8ull << 30);
+  const ToolRun large = RunTool({"--design=" + huge, "-o", "-"});
+  EXPECT_EQ(large.exitCode, 1);
+  EXPECT_EQ(large.err, "ziradadozo-rezudor-dxf: " + huge +
+                           ": a design is at most 1 MiB; this is 8589934592 bytes\n");
+  EXPECT_EQ(large.out, "");
+
   const ToolRun missing = RunTool({"--design=" + folder.File("none.sundial"), "-o", "-"});
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_EQ(missing.err, "ziradadozo-rezudor-dxf: " + folder.File("none.sundial") +

@@ -3,7 +3,9 @@
 // a design written and read back.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <utility>
 
 #include "design_file/design_document.h"
 #include "options/design_options.h"
@@ -132,6 +134,16 @@ TEST(DesignFile, RefusesEachLineItCannotTakeWithItsFileAndLine) {
       {head + "gnomon-length=2mm\n\nstyle-thickness=3mm\n",
        "dial.sundial:5: --style-thickness must be more than 0 and less than the plate's width, "
        "1 drawing unit (the gnomon's length)"},
+      {"[design]garbage\nformat=1\n",
+       "dial.sundial:1: '[design]garbage' holds more than the [design] header"},
+      {" [design] ] \nformat=1\n",
+       "dial.sundial:1: ' [design] ] ' holds more than the [design] header"},
+      {head + "zone=LAT\nzone-offsets=+1,+2\n",
+       "dial.sundial:4: --zone-offsets belongs beside a zone's name, not --zone=LAT"},
+      {head + "zone-offsets=+1,+2\nzone=none\n",
+       "dial.sundial:3: --zone-offsets belongs beside a zone's name, not --zone=none"},
+      {head + std::string(1000000, 'k') + "=1\n",
+       "dial.sundial:3: unknown key '" + std::string(200, 'k') + "\u2026'"},
       {head + "dual-numerals=true\nzone=LAT\n",
        "dial.sundial:3: --dual-numerals needs a clock: a dial on local apparent time "
        "(--zone=LAT) reads none"},
@@ -140,6 +152,77 @@ TEST(DesignFile, RefusesEachLineItCannotTakeWithItsFileAndLine) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(Refusal(c.text), c.message);
   }
+}
+
+// A place's name becomes a caption: no character a drawing cannot hold, as
+// on the command line.
+TEST(DesignFile, RefusesAPlaceNameNoDrawingHolds) {
+  struct Case {
+    const char* name;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"a\xef\xbf\xbe" "b", "a\\ufffeb"},          {"a\xef\xbf\xbf", "a\\uffff"},
+      {"\xef\xb7\x90x", "\\ufdd0x"},                {"a\xf0\x9f\xbf\xbe", "a\\U0001fffe"},
+      {"a\xc2\x85" "b", "a\\u0085b"},               {"a\xc2\x9b" "b", "a\\u009bb"},
+      {"a\xe2\x80\xae" "b", "a\\u202eb"},          {"a\xe2\x80\xaa" "b", "a\\u202ab"},
+      {"a\xe2\x81\xa6" "b", "a\\u2066b"},          {"a\xe2\x81\xa9" "b", "a\\u2069b"},
+      {"a\xe2\x80\xa8" "b", "a\\u2028b"},          {"a\xe2\x80\xa9" "b", "a\\u2029b"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Refusal(std::string("[design]\nformat=1\nplace=") + c.name + "\n"),
+              std::string("dial.sundial:3: --place takes a name without control characters, "
+                          "noncharacters, line separators or direction controls, not '") +
+                  c.shown + "'");
+  }
+  // Letters of every script, and the marks and joiners of their words, stay.
+  for (const char* name :
+       {"S\xc3\xa3o Paulo", "\xd8\xa7\xd9\x84\xd9\x82\xd8\xa7\xd9\x87\xd8\xb1\xd8\xa9",
+        "\xe0\xa4\x95\xe0\xa5\x8d\xe2\x80\x8d\xe0\xa4\xb7", "\xef\xbf\xbd"}) {
+    EXPECT_EQ(Read(std::string("[design]\nformat=1\nplace=") + name + "\n"),
+              (Design{{"place", name}}));
+  }
+}
+
+// A design is a few hundred bytes: a file past 1 MiB is refused by its
+// size, before a byte of it is read; one of 1 MiB is read.
+TEST(DesignFile, RefusesAFileLargerThanOneMebibyteUnread) {
+  TempFolder folder;
+  const std::string head = "[design]\nformat=1\n";
+  const std::string largest = folder.File("largest.sundial");
+  WriteFile(largest, head + std::string(1024 * 1024 - head.size(), '\n'));
+  EXPECT_EQ(design_file::ReadDesignFile(largest, options::DesignVocabulary()), Design{});
+
+  const std::string larger = folder.File("larger.sundial");
+  WriteFile(larger, head + std::string(1024 * 1024 + 1 - head.size(), '\n'));
+  const std::string sparse = folder.File("sparse.sundial");
+  WriteFile(sparse, head);
+  std::filesystem::resize_file(sparse, 8ull << 30);
+  for (const auto& [file, size] : {std::pair{larger, "1048577"}, std::pair{sparse, "8589934592"}}) {
+    try {
+      design_file::ReadDesignFile(file, options::DesignVocabulary());
+      ADD_FAILURE() << file << " was read";
+    } catch (const design_file::DesignFileError& error) {
+      EXPECT_EQ(error.what(), file + ": a design is at most 1 MiB; this is " + size + " bytes");
+    }
+  }
+}
+
+// A design saved over the file it came from keeps the file's comments and
+// blank lines where they stood: each value stays on its key's line, a key
+// gone from the design leaves, a new one follows the last.
+TEST(DesignFile, KeepsTheCommentsOfTheTextItReplaces) {
+  const std::string earlier =
+      "; The dial for the garden\n[design]\n; site\nformat=1\nLAT = 40\n\n; clock\n"
+      "zone=-5\nminutes=15\n; end\n";
+  const Design design = {{"lat", "41"}, {"zone", "-5"}, {"dst", "true"}};
+  EXPECT_EQ(design_file::DesignText(design, earlier),
+            "; The dial for the garden\n[design]\n; site\nformat=1\nlat=41\n\n; clock\n"
+            "zone=-5\ndst=true\n; end\n");
+  EXPECT_EQ(Read(design_file::DesignText(design, earlier)), design);
+  // Without a comment the text is the design's own.
+  EXPECT_EQ(design_file::DesignText(design, "[design]\n\nformat=1\nzone=-5\n"),
+            design_file::DesignText(design));
 }
 
 // The file's name is echoed as every text of the user's is.

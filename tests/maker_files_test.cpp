@@ -110,6 +110,38 @@ TEST_F(MakerTest, ExportToAnotherExtensionShowsWhyAndWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(folder_.File("dial.png")));
 }
 
+// Save keeps the comments of the file it replaces where they stood, the
+// first lines' too, over an edit and a second save.
+TEST_F(MakerTest, SaveKeepsTheCommentsOfTheDesignsFile) {
+  const std::string file = folder_.File("garden.sundial");
+  WriteFile(file, "; The dial for the garden in Washington\n[design]\nformat=1\n; the site\n"
+                  "lat=38:53:0\nlong=77.0367\n\n; the clock\nzone=-5\n");
+  maker::MakerWindow& window = OpenWindow();
+  ASSERT_TRUE(window.OpenDesign(file));
+  ASSERT_TRUE(window.Save());
+  const std::string saved = ReadFile(file);
+  for (const char* comment : {"; The dial for the garden in Washington\n[design]\n",
+                              "; the site\nlat=38:53:0\n", "\n\n; the clock\nzone=-5\n"}) {
+    EXPECT_NE(saved.find(comment), std::string::npos) << comment << "\n" << saved;
+  }
+  Type("Latitude", QStringLiteral("40"));
+  ASSERT_TRUE(window.Save());
+  EXPECT_NE(ReadFile(file).find("; the site\nlat=40\n"), std::string::npos) << ReadFile(file);
+  EXPECT_TRUE(ReadFile(file).starts_with("; The dial for the garden in Washington\n"));
+}
+
+// A design opened by the maker is refused past 1 MiB, as by the tool.
+TEST_F(MakerTest, ADesignPastOneMebibyteIsRefusedUnread) {
+  const std::string file = folder_.File("large.sundial");
+  WriteFile(file, "[design]\nformat=1\n");
+  std::filesystem::resize_file(file, 20 << 20);
+  maker::MakerWindow& window = OpenWindow();
+  ErrorCapture errors;
+  EXPECT_FALSE(window.OpenDesign(file));
+  EXPECT_EQ(errors.Shown(), QStringList{platform::gui::ErrorBoxText(QString::fromStdString(
+                                file + ": a design is at most 1 MiB; this is 20971520 bytes"))});
+}
+
 // The window shows the reader's FILE:LINE: reason, the tool's own, and
 // keeps the design it had.
 TEST_F(MakerTest, AnUnreadableDesignShowsWhereAndWhyAndKeepsTheDesign) {

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "maker/zone_list.h"
@@ -459,9 +461,20 @@ TEST_F(MakerTest, AFieldPutRightLosesItsMarkAndExportComesBack) {
 // too would read the value the other way round.
 TEST_F(MakerTest, ASignTypedBesideTheSideListIsRefused) {
   maker::MakerWindow& window = OpenWindow();
-  Type("Longitude", QStringLiteral("-3"));
-  EXPECT_FALSE(window.Form().Refusal("long").isEmpty());
-  EXPECT_FALSE(MenuAction(QStringLiteral("&Export…"))->isEnabled());
+  for (const auto& [field, key, text] :
+       {std::tuple{"Longitude", "long", "-3"}, std::tuple{"Longitude", "long", "+3"},
+        std::tuple{"Latitude", "lat", " +40:30"}, std::tuple{"Latitude", "lat", "-40"}}) {
+    SCOPED_TRACE(text);
+    Type(field, QString::fromUtf8(text));
+    EXPECT_EQ(window.Form().Refusal(key),
+              QStringLiteral("%1: the list beside the field gives the side (%2): type the "
+                             "degrees without a sign")
+                  .arg(QLatin1String(field),
+                       QLatin1String(key == std::string_view("lat") ? "N or S" : "E or W")));
+    EXPECT_FALSE(MenuAction(QStringLiteral("&Export…"))->isEnabled());
+    Type(field, QStringLiteral("3"));
+    EXPECT_TRUE(window.Form().Refusal(key).isEmpty());
+  }
 }
 
 // Choosing an analemmatic dial hides the Plane group and what needs a

@@ -108,7 +108,62 @@ struct Refused {
   std::string message;
 };
 
+// A zone's own time is the offset it keeps for more than three quarters of
+// the twelve months from the run, else the lower of its two. Each of these
+// holds for any run: Morocco's clocks fall back an hour for about five weeks
+// a year (at most two such spells in twelve months, far from a quarter),
+// and the summers of Dublin, Paris and New York last seven to eight months.
+TEST(PlaceOption, ReadsTheZoneAsTheOffsetItKeepsMostOfTheYear) {
+  struct Case {
+    const char* place;
+    // The end of what the tool says it took.
+    const char* told;
+    // The offsets the zone stands for, as a design keeps them, and the
+    // other reading.
+    const char* kept;
+    const char* otherReading;
+  };
+  const Case cases[] = {
+      {"Casablanca", "Africa/Casablanca (UTC+1, otherwise UTC+0)", "+1,+0", "+0,+1"},
+      {"Dublin", "Europe/Dublin (UTC+0, summer UTC+1)", "+0,+1", "+1,+0"},
+      {"Paris", "Europe/Paris (UTC+1, summer UTC+2)", "+1,+2", "+2,+1"},
+      {"New York", "America/New_York (UTC-5, summer UTC-4)", "-5,-4", "-4,-5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.place);
+    const std::string place = std::string("--place=") + c.place;
+    const ToolRun run = RunTool({place, "-o-"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(run.err.ends_with(std::string(c.told) + "\n")) << run.err;
+    const std::string kept = std::string("--zone-offsets=") + c.kept;
+    const std::string other = std::string("--zone-offsets=") + c.otherReading;
+    EXPECT_TRUE(run.out == Drawing({place, kept}));
+    EXPECT_FALSE(run.out == Drawing({place, other}));
+    EXPECT_TRUE(Drawing({place, "--dst", "--dual-numerals"}) ==
+                Drawing({place, kept, "--dst", "--dual-numerals"}));
+  }
+}
+
+// A qualifier narrows by the beginning of a region's or country's words,
+// and a name one edit from a town's, however short, is offered.
+TEST(PlaceOption, NarrowsByTheBeginningOfAWordAndOffersNamesAnEditAway) {
+  const Refused cases[] = {
+      {{"--places=Paris, rance"}, 1, "no place matches \"Paris, rance\"; the nearest names: "},
+      {{"--place=Oslp"}, 1, "no place matches \"Oslp\"; the nearest names: Oslo"},
+      {{"--place=Rme"}, 1, "no place matches \"Rme\"; the nearest names: Rome"},
+  };
+  for (const Refused& c : cases) {
+    SCOPED_TRACE(c.message);
+    const ToolRun run = RunTool(c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_TRUE(run.err.starts_with(kProgram + c.message)) << run.err;
+  }
+}
+
 TEST(PlaceOption, RefusesBadNamesAndUnknownTownsAndWritesNothing) {
+  const std::string kUndrawable =
+      "--place-label takes a name without control characters, noncharacters, line separators "
+      "or direction controls, not ";
   const Refused cases[] = {
       {{"--place="}, 2, "--place needs a town's name"},
       {{"--place=" + std::string(102400, 'a')},
@@ -119,6 +174,14 @@ TEST(PlaceOption, RefusesBadNamesAndUnknownTownsAndWritesNothing) {
        2,
        "--place takes a name without control characters, not 'Adel\\x1b[2J'"},
       {{"--places="}, 2, "--places needs a town's name"},
+      {{"--place-label=a\xef\xbf\xbe" "b"}, 2, kUndrawable + "'a\\ufffeb'"},
+      {{"--place-label=a\xc2\x85" "b"}, 2, kUndrawable + "'a\\u0085b'"},
+      {{"--place-label=a\xc2\x9b" "b"}, 2, kUndrawable + "'a\\u009bb'"},
+      {{"--place-label=a\xe2\x80\xae" "b"}, 2, kUndrawable + "'a\\u202eb'"},
+      {{"--place-label=a\xe2\x80\xa8" "b"}, 2, kUndrawable + "'a\\u2028b'"},
+      {{"--place=Paris\xe2\x81\xa6"}, 2,
+       "--place takes a name without control characters, noncharacters, line separators or "
+       "direction controls, not 'Paris\\u2066'"},
       {{"--place=Adelaidr"},
        1,
        "no place matches \"Adelaidr\"; the nearest names: Adelaide; Adelaide Hills"},

@@ -335,4 +335,15 @@ TEST(PointsTable, IsOneOutputOfTheRun) {
   EXPECT_EQ(folder.EntryCount(), 0u);
 }
 
+// A coordinate that comes out as minus zero is written 0: a wall in the
+// south facing north-west by west has its style's foot at -0 depth.
+TEST(PointsTable, WritesNoMinusZero) {
+  const ToolRun run = RunTool({"--lat=-36", "--facing=321", "--points-csv=-"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("\nstyle,,0,0,0,0\n"), std::string::npos) << run.out;
+  for (const std::string& row : Split(run.out, '\n')) {
+    for (const std::string& field : Split(row, ',')) EXPECT_NE(field, "-0") << row;
+  }
+}
+
 }  // namespace

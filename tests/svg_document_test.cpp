@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "svg/svg_number.h"
 #include "svg_picture.h"
 
 namespace {
@@ -109,6 +110,40 @@ TEST(SvgDocument, RefusesNumbersNoReaderAccepts) {
   EXPECT_THROW(document.AddLine(0, nan, 1, 1), std::domain_error);
   EXPECT_THROW(document.AddArc(0, 0, infinity, 0, 90), std::domain_error);
   EXPECT_THROW(document.AddText("12", 0, -infinity, 0), std::domain_error);
+}
+
+// A text's quotes are written as "&quot;", as every picture has held them:
+// the caption's seconds (0.00") are in every drawing.
+TEST(SvgDocument, WritesATextsQuotesAsEntities) {
+  svg::SvgDocument document(drawing::PrintLength{});
+  document.AddText("51'32'0.00\" N", 0, 1, 1);
+  EXPECT_NE(document.Bytes().find(">51'32'0.00&quot; N</text>"), std::string::npos);
+}
+
+// A size on paper keeps twelve significant digits at most and no run of
+// seven 0s or 9s, the noise of binary arithmetic; a clean size keeps the
+// digits SvgNumber writes.
+TEST(SvgSize, DropsTheArithmeticsNoise) {
+  struct Case {
+    double size;
+    const char* text;
+  };
+  const Case cases[] = {
+      {4099999.9999999995, "4100000"},
+      {999999.0 * 5.37, "5369994.63"},
+      {1.00000001, "1"},
+      {2.99999996, "3"},
+      {9999999.6, "10000000"},
+      {0.30000000000000004, "0.3"},
+      {123456.789012345, "123456.789012"},
+      {537, "537"},
+      {0.00537, "0.00537"},
+      {662962.95693, "662962.95693"},
+      {6.62962957, "6.62962957"},
+      {0.0012345678901, "0.0012345679"},
+      {1000001, "1000001"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(svg::SvgSize(c.size), c.text) << c.text;
 }
 
 }  // namespace

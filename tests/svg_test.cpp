@@ -196,6 +196,28 @@ TEST(SvgSize, PrintsOneDrawingUnitAtTheGnomonLength) {
   }
 }
 
+// The picture's size carries no noise of the arithmetic that made it.
+TEST(SvgSize, IsWrittenWithoutBinaryNoise) {
+  struct Case {
+    const char* length;
+    const char* width;
+    const char* height;
+  };
+  const Case cases[] = {{"999999mm", "5369994.63mm", "1989998.01mm"},
+                        {"1000000mm", "5370000mm", "1990000mm"},
+                        {"123456.789mm", "662962.95693mm", "245679.01011mm"}};
+  for (const Case& c : cases) {
+    TempFolder folder;
+    ASSERT_EQ(RunTool({std::string("--gnomon-length=") + c.length,
+                       "--svg=" + folder.File("dial.svg")})
+                  .exitCode,
+              0);
+    const Picture picture = ReadPicture(ReadFile(folder.File("dial.svg")));
+    EXPECT_EQ(picture.width, c.width) << c.length;
+    EXPECT_EQ(picture.height, c.height) << c.length;
+  }
+}
+
 // Strokes print at a fixed width whatever the gnomon length and its unit:
 // 0.25 mm, the sub-hour lines (the picture's last strokes) 0.13 mm.
 TEST(SvgSize, PrintsEveryStrokeAtItsWidthOnPaper) {

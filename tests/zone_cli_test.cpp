@@ -109,9 +109,20 @@ TEST(Zone, EveryBadValueIsRefusedWithItsReasonAndNothingWritten) {
        "--dual-numerals needs a second clock: Asia/Kathmandu keeps UTC+5:45 all year"},
       {{"--zone=+5:30", "--zone-offsets=+5:30,+5:30"},
        "--zone-offsets belongs beside a zone's name, not the offset '+5:30'"},
-      {{"--zone=Asia/Kolkata", "--zone-offsets=+6,+5"},
+      {{"--zone=Asia/Kolkata", "--zone-offsets=+6"},
        "--zone-offsets takes the zone's standard and summer offsets, such as +9:30,+10:30, not "
-       "'+6,+5'"},
+       "'+6'"},
+      {{"--zone=LAT", "--zone-offsets=a,b"},
+       "--zone-offsets belongs beside a zone's name, not --zone=LAT"},
+      {{"--zone=none", "--zone-offsets=99:99,99:99", "--dst", "--dual-numerals"},
+       "--zone-offsets belongs beside a zone's name, not --zone=none"},
+      {{"--zone=UTC-3"}, "--zone reads no POSIX rule such as 'UTC-3', whose sign counts west: "
+                         "type an offset (+3, -3:30) or a zone's name"},
+      {{"--zone=CET-1", "--zone-offsets=+1,+2"},
+       "--zone reads no POSIX rule such as 'CET-1', whose sign counts west: type an offset (+3, "
+       "-3:30) or a zone's name"},
+      {{"--zone=" + std::string(1000, 'z')},
+       "--zone: no time zone is named '" + std::string(200, 'z') + "\u2026'"},
       {{"--long=-5E"}, "--long takes a sign or a letter E or W, not both: '-5E'"},
   };
   TempFolder folder;
@@ -124,6 +135,43 @@ TEST(Zone, EveryBadValueIsRefusedWithItsReasonAndNothingWritten) {
     EXPECT_EQ(run.err.substr(0, run.err.find('\n')), kPrefix + c.message);
     EXPECT_EQ(run.out, "");
   }
+  EXPECT_EQ(folder.EntryCount(), 0u);
+}
+
+// An offset's minutes are written with two digits wherever the clock is
+// told: in the caption and in the offsets a design keeps.
+TEST(Zone, MinutesPastTheHourAreWrittenWithTwoDigits) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* clock;
+  };
+  const Case cases[] = {
+      {{"--zone=+5:09"}, "  UTC+5:09"},
+      {{"--zone=-0:05"}, "  UTC-0:05"},
+      {{"--zone=Asia/Kolkata", "--zone-offsets=+5:09,+6:01"}, "Asia/Kolkata (UTC+5:09)"},
+      {{"--zone=Asia/Kolkata", "--zone-offsets=+5:09,+6:01", "--dst"},
+       "Asia/Kolkata (summer time, UTC+6:01)"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NE(Drawing(c.args).find(std::string(c.clock) + "\r\n"), std::string::npos) << c.clock;
+  }
+}
+
+// Without the library that reads the zone database no name can be read:
+// the run fails (status 1) and says which library and package it wants.
+TEST(Zone, ALibraryThatCannotBeOpenedFailsTheRunNamingItsPackage) {
+  TempFolder libraries;
+  WriteFile(libraries.File("libglib-2.0.so.0"), "no library\n");
+  TempFolder folder;
+  const ToolRun run = RunToolRedirected(
+      {"--zone=Europe/Paris", "-o", folder.File("dial.dxf")}, ">/dev/null", "C",
+      "env LD_LIBRARY_PATH=" + ShellQuoted(libraries.File("")));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.err.starts_with(kPrefix +
+                                  "--zone: 'Europe/Paris': the zone library libglib-2.0.so.0 "
+                                  "(Debian's libglib2.0-0) cannot be opened: "))
+      << run.err;
+  EXPECT_EQ(run.err.find("--help"), std::string::npos);
   EXPECT_EQ(folder.EntryCount(), 0u);
 }
 
@@ -147,6 +195,11 @@ TEST(Zone, ADesignDrawsWithTheOffsetsItKeeps) {
               Drawing({lat, lon, "--zone=+3:30"}));
   EXPECT_TRUE(Drawing({"--design=" + design, "--zone=Asia/Kolkata"}) ==
               Drawing({lat, lon, "--zone=Asia/Kolkata"}));
+  // Offsets belong to a name alone, yet a clock typed over a design's name
+  // drops its offsets without a word.
+  for (const char* clock : {"--zone=LAT", "--zone=none"}) {
+    EXPECT_TRUE(Drawing({"--design=" + design, clock}) == Drawing({lat, lon, clock})) << clock;
+  }
 }
 
 }  // namespace

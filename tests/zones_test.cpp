@@ -79,14 +79,43 @@ TEST(ZoneOffsets, AreTheLowerAndHigherOffsetsOfTheYear) {
       {"Pacific/Chatham", {765, 825}},
       {"Europe/Paris", {60, 120}},
       // The database marks Dublin's winter as its daylight saving time, and
-      // Casablanca's Ramadan hour: the offsets still give winter as standard.
+      // Casablanca's Ramadan hour: the offsets still give winter as standard
+      // in Dublin; Casablanca keeps UTC+1 all but five weeks of the year.
       {"Europe/Dublin", {0, 60}},
-      {"Africa/Casablanca", {0, 60}},
+      {"Africa/Casablanca", {60, 0}},
       {"Atlantic/Reykjavik", {0, 0}},
       {"Pacific/Kiritimati", {840, 840}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(zones::ZoneOffsetsOf(c.name, kFrom), c.offsets) << c.name;
+  }
+}
+
+// Whatever the month a run starts in, the twelve months from it give a
+// zone the same two clocks: the one it keeps more than three quarters of
+// them first (Casablanca's UTC+1, the hour behind only about Ramadan),
+// else the lower.
+TEST(ZoneOffsets, AreTheSameFromEveryMonthOfTheYear) {
+  using std::chrono::month;
+  using std::chrono::year;
+  struct Case {
+    const char* name;
+    zones::ZoneOffsets offsets;
+  };
+  const Case cases[] = {
+      {"Africa/Casablanca", {60, 0}},
+      {"Europe/Dublin", {0, 60}},
+      {"Europe/Paris", {60, 120}},
+      {"America/New_York", {-300, -240}},
+      {"Australia/Sydney", {600, 660}},
+  };
+  for (const Case& c : cases) {
+    for (int y = 2026; y <= 2030; y += 4) {
+      for (unsigned m = 1; m <= 12; ++m) {
+        const sys_seconds from{sys_days{year{y} / month{m} / 1}};
+        EXPECT_EQ(zones::ZoneOffsetsOf(c.name, from), c.offsets) << c.name << " " << y << "-" << m;
+      }
+    }
   }
 }
 

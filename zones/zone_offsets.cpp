@@ -3,6 +3,7 @@
 #include <glib.h>
 
 #include <algorithm>
+#include <map>
 
 #include "platform/shared_library.h"
 
@@ -15,8 +16,11 @@ constexpr std::chrono::days kYear{366};
 
 // GLib's time zone functions, looked up once, when a name is first asked
 // for: linking GLib would cost every start of the tool its loading.
+constexpr const char* kGLib = "libglib-2.0.so.0";
+constexpr const char* kGLibPackage = "libglib2.0-0";
+
 struct GLibZones {
-  platform::SharedLibrary library{"libglib-2.0.so.0"};
+  platform::SharedLibrary library{kGLib};
   decltype(&g_time_zone_new_identifier) newIdentifier =
       library.Function<decltype(&g_time_zone_new_identifier)>("g_time_zone_new_identifier");
   decltype(&g_time_zone_find_interval) findInterval =
@@ -34,7 +38,8 @@ struct GLibZones {
 const GLibZones& Library() {
   static const GLibZones glib;
   if (!glib.Ready()) {
-    throw ZoneLookupError("the zone library cannot be opened: " + glib.library.Failure());
+    throw ZoneLibraryError(std::string("the zone library ") + kGLib + " (Debian's " + kGLibPackage +
+                           ") cannot be opened: " + glib.library.Failure());
   }
   return glib;
 }
@@ -45,17 +50,26 @@ ZoneOffsets ZoneOffsetsOf(const std::string& name, std::chrono::sys_seconds from
   const GLibZones& glib = Library();
   GTimeZone* zone = glib.newIdentifier(name.c_str());
   if (zone == nullptr) throw ZoneLookupError("the zone database has no zone " + name);
-  int lowest = 0;
-  int highest = 0;
-  bool first = true;
+  // The days each offset is kept, by offset in seconds.
+  std::map<int, int> days;
+  int samples = 0;
   for (std::chrono::sys_seconds t = from; t < from + kYear; t += kStep) {
     const gint interval = glib.findInterval(zone, G_TIME_TYPE_UNIVERSAL, t.time_since_epoch().count());
-    const int seconds = interval < 0 ? 0 : glib.offset(zone, interval);
-    lowest = first ? seconds : std::min(lowest, seconds);
-    highest = first ? seconds : std::max(highest, seconds);
-    first = false;
+    ++days[interval < 0 ? 0 : glib.offset(zone, interval)];
+    ++samples;
   }
   glib.unref(zone);
+  const int lowest = days.begin()->first;
+  const int highest = days.rbegin()->first;
+  const auto kept = std::max_element(days.begin(), days.end(), [](const auto& a, const auto& b) {
+    return a.second < b.second;
+  });
+  // Kept for more than three quarters of the year, an offset is the zone's
+  // own time whether it is the lower or the higher: Casablanca's clocks go
+  // back an hour for Ramadan alone.
+  if (kept->second * 4 > samples * 3 && kept->first == highest && lowest != highest) {
+    return {highest / 60, lowest / 60};
+  }
   return {lowest / 60, highest / 60};
 }
 

@@ -8,7 +8,9 @@ namespace zones {
 
 // The two clocks a zone keeps, in minutes east of Greenwich: standard time
 // is the lower of the offsets it uses, summer time the higher; the same for
-// a zone with one offset all year.
+// a zone with one offset all year. A zone that keeps its higher offset for
+// more than three quarters of the year reads that as its standard time,
+// and its lower is the second clock, the "summer" one that falls behind.
 struct ZoneOffsets {
   int standardMinutes = 0;
   int summerMinutes = 0;
@@ -23,11 +25,19 @@ class ZoneLookupError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The library that reads the zone database cannot be opened: no name can
+// be looked up, whatever it is.
+class ZoneLibraryError : public ZoneLookupError {
+ public:
+  using ZoneLookupError::ZoneLookupError;
+};
+
 // The offsets the zone `name` uses in the twelve months from `from`, read by
 // GLib's GTimeZone from the system's zone database. Not the database's
 // daylight-saving flag, which marks Dublin's winter and Casablanca's
-// Ramadan hour: the offsets themselves. `name` must be one of ZoneNames():
-// GLib would also take a path or a POSIX rule. Throws ZoneLookupError.
+// Ramadan hour: the offsets themselves, and the days each is kept. `name`
+// must be one of ZoneNames(): GLib would also take a path or a POSIX rule.
+// Throws ZoneLookupError, ZoneLibraryError when GLib cannot be opened.
 ZoneOffsets ZoneOffsetsOf(const std::string& name, std::chrono::sys_seconds from);
 
 // The offset, in minutes east of Greenwich, that the zone `name`'s clocks

@@ -59,8 +59,13 @@ std::optional<IniEntry> IniEntryOf(std::string_view line) {
 }
 
 std::vector<IniLine> IniLines(std::string_view text) {
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   std::vector<IniLine> lines;
+  ForEachIniLine(text, [&lines](const IniLine& line) { lines.push_back(line); });
+  return lines;
+}
+
+void ForEachIniLine(std::string_view text, const std::function<void(const IniLine&)>& visit) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   int number = 0;
   while (!text.empty()) {
     const std::size_t lf = text.find('\n');
@@ -68,9 +73,8 @@ std::vector<IniLine> IniLines(std::string_view text) {
     text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
     // CRs before the LF belong to the line break, as in ini_text.h.
     while (line.ends_with('\r')) line.remove_suffix(1);
-    lines.push_back(LineOf(line, ++number));
+    visit(LineOf(line, ++number));
   }
-  return lines;
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -46,5 +47,9 @@ struct IniLine {
 // only blanks is blank, one whose first non-blank character is ";" a
 // comment; "[" without "]", or text without "=", is other.
 std::vector<IniLine> IniLines(std::string_view text);
+
+// IniLines one at a time, so that a reader holds no more than the text:
+// `visit` sees each line in order.
+void ForEachIniLine(std::string_view text, const std::function<void(const IniLine&)>& visit);
 
 }  // namespace platform
