@@ -22,10 +22,16 @@ std::string Coordinate(double angle, char positive, char negative, bool degreeSi
          (angle < 0 ? negative : positive);
 }
 
+// The second clock of a zone is its summer time, except where a zone keeps
+// the higher offset most of the year and the lower one for a few weeks.
+std::string SecondClock(const DialZone& zone) {
+  return zone.summerShiftMinutes < 0 ? "the other clock" : "summer time";
+}
+
 std::string ClockText(const DialZone& zone) {
   const std::string utc = std::string("UTC").append(OffsetText(zone.ClockMinutes()));
-  if (zone.name.empty()) return zone.daylightSaving ? utc + " (summer time)" : utc;
-  return zone.name + " (" + (zone.daylightSaving ? "summer time, " : "") + utc + ")";
+  if (zone.name.empty()) return zone.daylightSaving ? utc + " (" + SecondClock(zone) + ")" : utc;
+  return zone.name + " (" + (zone.daylightSaving ? SecondClock(zone) + ", " : "") + utc + ")";
 }
 
 }  // namespace

@@ -31,6 +31,10 @@ TEST(SiteCaption, NamesTheSiteAndTheClockTheDialReads) {
        "34'55'43.32\" S  138'35'54.96\" E  Australia/Adelaide (UTC+9:30)"},
       {-31.5553, -159.0821, DialZone::Named("Australia/Lord_Howe", 630, 660, true), "",
        "31'33'19.08\" S  159'4'55.56\" E  Australia/Lord_Howe (summer time, UTC+11)"},
+      // Casablanca keeps UTC+1 most of the year: its second clock is no
+      // summer time.
+      {33.5883, 7.6114, DialZone::Named("Africa/Casablanca", 60, 0, true), "",
+       "33'35'17.88\" N  7'36'41.04\" W  Africa/Casablanca (the other clock, UTC+0)"},
       {27.7172, -85.324, DialZone::Offset(345), "", "27'43'1.92\" N  85'19'26.40\" E  UTC+5:45"},
       {47.5615, 52.7126, DialZone::Offset(-210, true), "",
        "47'33'41.40\" N  52'42'45.36\" W  UTC-2:30 (summer time)"},
