@@ -108,14 +108,16 @@ std::vector<std::string> DrawDial(drawing::DrawingSink& into, double latitude, d
   const DialZone& zone = inputs.zone;
   PlacedTexts sink(into);
   if (const std::optional<FaceOrientation> face = FaceOf(options, latitude)) {
-    // Laid out once for its gnomon, then again with a plate that holds the
-    // marks where it has room.
-    const PlaneDial bare = LayOutPlaneDial(*face, latitude, longitude, zone, options.minuteStep,
-                                           options.styleThickness);
-    const PlaneDial dial =
-        LayOutPlaneDial(*face, latitude, longitude, zone, options.minuteStep,
-                        options.styleThickness,
-                        MarkPointsToHold(bare, latitude, longitude, zone, options));
+    // Laid out once for its gnomon and, when it has marks, again with a
+    // plate that holds them where it has room.
+    PlaneDial dial = LayOutPlaneDial(*face, latitude, longitude, zone, options.minuteStep,
+                                     options.styleThickness);
+    const std::vector<drawing::Point> marks =
+        MarkPointsToHold(dial, latitude, longitude, zone, options);
+    if (!marks.empty()) {
+      dial = LayOutPlaneDial(*face, latitude, longitude, zone, options.minuteStep,
+                             options.styleThickness, marks);
+    }
     const std::optional<double> nodus =
         HasNodus(zone, options) ? std::optional(PlaneNodusOf(dial, options)) : std::nullopt;
     sink.SetFacePoints(PlaneFacePoints(dial, nodus));
