@@ -436,6 +436,23 @@ TEST_P(MakerFormRefusal, MarksTheFieldWithTheToolsReasonInTheFormsWords) {
   EXPECT_TRUE(errors.Shown().isEmpty());
 }
 
+// An analemmatic dial's sizes are named by their rows too.
+TEST_F(MakerTest, AnAnalemmaticDialsRefusedSizeNamesItsField) {
+  maker::MakerWindow& window = OpenWindow();
+  Find<QComboBox>("DialKind")->setCurrentIndex(1);
+  for (const auto& [field, key, label] :
+       {std::tuple{"EllipseWidth", "ellipse-width", "Width"},
+        std::tuple{"PersonHeight", "person-height", "Person's height"}}) {
+    SCOPED_TRACE(key);
+    Type(field, QStringLiteral("0"));
+    const QString shown = window.Form().Refusal(key);
+    EXPECT_TRUE(shown.startsWith(QString::fromUtf8(label) + QLatin1String(" takes a length")))
+        << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QLatin1String("--"))) << shown.toStdString();
+    Type(field, QString());
+  }
+}
+
 // The tool keeps its own words for the same values.
 TEST(ToolRefusal, KeepsTheToolsOwnWords) {
   EXPECT_EQ(ToolReason({"--lat=fifty", "--svg=-"}), "--lat: \"fifty\" is not a number");
@@ -504,10 +521,10 @@ TEST_F(MakerTest, AnAnalemmaticDialShowsItsOwnControls) {
   EXPECT_EQ(valueOf("ellipse-width"), "3m");
   EXPECT_EQ(valueOf("style-thickness"), "(none)");
   EXPECT_EQ(valueOf("gnomon-length"), "(none)");
-  // Both sizes are refused, with the tool's reason.
+  // Both sizes are refused, with the tool's reason in the form's words.
   Type("PersonHeight", QStringLiteral("1.7"));
   EXPECT_FALSE(window.Form().Valid());
-  EXPECT_NE(window.Form().Refusal("ellipse-width").toStdString().find("--person-height"),
+  EXPECT_NE(window.Form().Refusal("ellipse-width").toStdString().find("Person's height"),
             std::string::npos);
   Find<QComboBox>("DialKind")->setCurrentIndex(0);
   EXPECT_TRUE(Find<QWidget>("PlanePreset")->isVisible());
